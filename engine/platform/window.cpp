@@ -175,6 +175,9 @@ class WindowBackend : public Backend {
 
   void idle() override {
     present();
+    // A bench keyboard has no key that could close the window: the run ends here, and whoever
+    // typed for it reads the error from lastRuntimeError().
+    if (benchKeyboard) throw ProgramEnd{};
     pump(UNTIL_AN_EVENT);
     keys_.clear();  // keys do nothing here
   }
