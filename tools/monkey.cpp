@@ -1,12 +1,11 @@
 #include "monkey.h"
 
-#include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "engine/platform/headless.h"
 #include "engine/platform/keys.h"
 #include "scene_walk.h"
+#include "watched_run.h"
 #include "whereabouts.h"
 
 namespace {
@@ -75,17 +75,14 @@ std::string runClock(std::uint64_t seed, std::uint64_t firstKey) { return clockO
 // Each turn of the walk runs at a clock of its own, so that the drills draw other problems.
 std::string walkClock(std::uint64_t seed, unsigned turn) { return clockOf(draw(seed, turn, 3)); }
 
-double now() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// Exit status of a run that ended on the error screen, of a walk that did not end the program,
-// and of a run that showed no number prompt for too long.
+// Exit status of a child whose run ended on the error screen, of a walk that did not end the
+// program, and of a run that showed no number prompt for too long; a run that stopped taking keys
+// ends with HANG_EXIT_STATUS.
 constexpr int ERROR_SCREEN_STATUS = 3;
-constexpr int WALK_UNFINISHED_STATUS = 4;
-constexpr int NO_PROMPT_STATUS = 5;
+constexpr int WALK_UNFINISHED_STATUS = 5;
+constexpr int NO_PROMPT_STATUS = 6;
+static_assert(HANG_EXIT_STATUS != ERROR_SCREEN_STATUS && HANG_EXIT_STATUS != WALK_UNFINISHED_STATUS &&
+              HANG_EXIT_STATUS != NO_PROMPT_STATUS);
 
 // What the running child shares with the monkey: the keys it has taken, and where it is.
 struct Progress {
@@ -113,7 +110,7 @@ HeadlessOptions childRun(const MonkeyOptions& options, const std::string& time, 
   HeadlessOptions headless;
   headless.keepOps = false;
   headless.time = time;
-  headless.hangSeconds = 0;  // the monkey watches its runs itself (watch()), for stallSeconds
+  headless.hangSeconds = options.hangSeconds;
   if (!options.opsPath.empty()) {
     ops.open(options.opsPath, std::ios::app);
     ops << "# " << heading << " at " << time << '\n';
@@ -122,10 +119,9 @@ HeadlessOptions childRun(const MonkeyOptions& options, const std::string& time, 
   return headless;
 }
 
+// The run has said what raised the error screen (watched_run.h).
 void exitOnErrorScreen(const HeadlessResult& result) {
-  if (!result.error) return;
-  std::fprintf(stderr, "monkey: the run reached the error screen: %s\n", errorText(*result.error).c_str());
-  std::exit(ERROR_SCREEN_STATUS);
+  if (result.error) std::exit(ERROR_SCREEN_STATUS);
 }
 
 // The scene walk (tools/scene_walk.h) at its turn, in this (child) process.
@@ -136,17 +132,14 @@ void exitOnErrorScreen(const HeadlessResult& result) {
       childRun(options, walkClock(options.seed, turn), "the scene walk at turn " + std::to_string(turn), ops);
   SceneWalk walk({}, turn);
   Whereabouts whereabouts;
-  headless.keySource = [&] {
-    std::string key = walk.nextKey();
-    if (!key.empty()) whereabouts.typed(key);
+  headless.keySource = [&] { return walk.nextKey(); };
+  exitOnErrorScreen(runWatched(program, headless, whereabouts, [&] {
     progress.tell(whereabouts.place());
     progress.taken = walk.keys();
-    return key;
-  };
-  exitOnErrorScreen(runHeadless(program, headless));
+  }));
   if (!walk.complete()) {
     std::fprintf(stderr, "monkey: the scene walk did not end the program through its main menu: %s\n",
-                 walk.problem().empty() ? "the program ended elsewhere" : walk.problem().c_str());
+                 walk.problem().c_str());
     std::exit(WALK_UNFINISHED_STATUS);
   }
   std::printf("monkey: %s, seed %llu: the scene walk at turn %u took %s\n", name.c_str(),
@@ -166,17 +159,13 @@ void exitOnErrorScreen(const HeadlessResult& result) {
   headless.keySource = [&]() -> std::string {
     const std::uint64_t index = firstKey + taken.load();
     if (index >= options.firstKey + options.keys || taken.load() >= options.runKeys) return "";
-    std::string key = KeyScript(monkeyKey(options.seed, index)).next();
-    whereabouts.typed(key);
-    progress.tell(whereabouts.place());
-    if (whereabouts.keysWithoutPrompt() > options.promptKeys) {
-      noPrompt = true;
-      return "";
-    }
-    taken.fetch_add(1);
-    return key;
+    noPrompt = whereabouts.keysWithoutPrompt() >= options.promptKeys;
+    return noPrompt ? "" : KeyScript(monkeyKey(options.seed, index)).next();
   };
-  exitOnErrorScreen(runHeadless(program, headless));
+  exitOnErrorScreen(runWatched(program, headless, whereabouts, [&] {
+    progress.tell(whereabouts.place());
+    taken.fetch_add(1);
+  }));
   std::exit(noPrompt ? NO_PROMPT_STATUS : 0);
 }
 
@@ -219,27 +208,15 @@ class SharedProgress {
   Progress* progress_ = nullptr;
 };
 
-// Watches a child run to its end: it must keep taking keys until then. Returns what went wrong,
-// or "" when nothing did.
-std::string watch(pid_t child, const Progress& progress, const MonkeyOptions& options) {
-  const double stallSeconds = options.stallSeconds;
+// Waits for a child run to end. Returns what went wrong, or "" when nothing did; hung, whether
+// it stopped taking keys (its headless run's watch ended it).
+std::string watch(pid_t child, const Progress& progress, const MonkeyOptions& options, bool& hung) {
   int status = 0;
-  std::uint64_t seen = 0;
-  double progressAt = now();
-  for (;;) {
-    const pid_t done = waitpid(child, &status, WNOHANG);
-    if (done == child) break;
-    if (progress.taken.load() != seen) {
-      seen = progress.taken.load();
-      progressAt = now();
-    } else if (now() - progressAt > stallSeconds) {
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-      return "stopped taking keys for " + std::to_string(static_cast<int>(stallSeconds)) + " s";
-    }
-    usleep(20000);
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
+  hung = WIFEXITED(status) && WEXITSTATUS(status) == HANG_EXIT_STATUS;
   if (WIFSIGNALED(status)) return "crashed (signal " + std::to_string(WTERMSIG(status)) + ")";
+  if (hung) return "stopped taking keys";
   if (WEXITSTATUS(status) == ERROR_SCREEN_STATUS) return "ended on the error screen";
   if (WEXITSTATUS(status) == WALK_UNFINISHED_STATUS) return "did not end the program";
   if (WEXITSTATUS(status) == NO_PROMPT_STATUS)
@@ -250,15 +227,12 @@ std::string watch(pid_t child, const Progress& progress, const MonkeyOptions& op
   return "";
 }
 
-}  // namespace
-
-std::string errorText(const RuntimeError& error) {
-  std::string text = "line " + std::to_string(error.line) + ", error code " +
-                     std::to_string(static_cast<int>(error.code));
-  if (!error.text.empty()) text += ": " + error.text;
-  if (!error.place.empty()) text += " (raised at " + error.place + ")";
-  return text;
+// The where: line of a failed run: where a run that stopped taking keys took its last.
+std::string whereText(const Progress& progress, bool hung) {
+  return hung ? progress.place().lastKeyText() : progress.place().text();
 }
+
+}  // namespace
 
 std::string monkeyKey(std::uint64_t seed, std::uint64_t index) {
   int total = 0;
@@ -284,14 +258,15 @@ int runMonkey(const ProgramInfo& program, const std::string& name, const MonkeyO
   for (unsigned turn = 0; options.walkFirst && turn < options.walks; ++turn) {
     const pid_t child = shared.start([&](Progress& p) { walkOneRun(program, name, options, turn, p); });
     if (child < 0) return 1;
-    const std::string fault = watch(child, progress, options);
+    bool hung = false;
+    const std::string fault = watch(child, progress, options, hung);
     if (!fault.empty()) {
       std::fprintf(stderr,
                    "monkey: %s, seed %llu: the scene walk at turn %u %s after %llu keys\n"
                    "  where: %s\n"
                    "  replay it: tools/replay %s --walk --walk-turn %u --time %s\n",
                    name.c_str(), seed, turn, fault.c_str(), static_cast<unsigned long long>(progress.taken.load()),
-                   progress.place().text().c_str(), name.c_str(), turn,
+                   whereText(progress, hung).c_str(), name.c_str(), turn,
                    walkClock(options.seed, turn).c_str());
       return 1;
     }
@@ -302,7 +277,8 @@ int runMonkey(const ProgramInfo& program, const std::string& name, const MonkeyO
     const pid_t child = shared.start([&](Progress& p) { typeOneRun(program, options, typed, p); });
     if (child < 0) return 1;
     ++runs;
-    const std::string fault = watch(child, progress, options);
+    bool hung = false;
+    const std::string fault = watch(child, progress, options, hung);
     const std::uint64_t runKeys = progress.taken.load();
     if (!fault.empty()) {
       const std::string path = saveKeys(name, options, typed, typed + runKeys);
@@ -312,7 +288,7 @@ int runMonkey(const ProgramInfo& program, const std::string& name, const MonkeyO
                    "  replay it: tools/replay %s --time %s --keys-file %s\n",
                    name.c_str(), seed, runs, fault.c_str(), static_cast<unsigned long long>(runKeys),
                    static_cast<unsigned long long>(typed), static_cast<unsigned long long>(typed + runKeys),
-                   progress.place().text().c_str(), name.c_str(), runClock(options.seed, typed).c_str(),
+                   whereText(progress, hung).c_str(), name.c_str(), runClock(options.seed, typed).c_str(),
                    std::filesystem::absolute(path).c_str());
       return 1;
     }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/platform/headless.h"
 #include "engine/startup.h"
 
 struct MonkeyOptions {
@@ -23,7 +24,9 @@ struct MonkeyOptions {
   // one drill for good, and the other sections would see none of the keys.
   std::uint64_t runKeys = 2000;
   std::uint64_t seed = 1;
-  double stallSeconds = 60;     // a run that takes no key for this long has stopped taking keys
+  // A run that uses this much processor time without taking a key has stopped taking keys: the
+  // headless run's own watch (engine/platform/hang_watch.h) ends it. Tests of the watch shorten it.
+  double hangSeconds = HANG_SECONDS;
   // A run of random keys that shows no number prompt for this many keys in a row is stuck in a
   // wait that never ends: a scene asks for a number within a few hundred keys.
   std::uint64_t promptKeys = 1000;
@@ -33,11 +36,6 @@ struct MonkeyOptions {
 
 // Key press number index of the monkey's keyboard for a seed, as key script text (one key).
 std::string monkeyKey(std::uint64_t seed, std::uint64_t index);
-
-// What the error screen shows (its line and code) and what the recorded error keeps beside:
-// "line 0, error code 51: vector::_M_range_check: ..." or "line 40, error code 11 (raised at
-// engine/runtime.cpp:30)".
-std::string errorText(const RuntimeError& error);
 
 // Walks the program and types the keys through it. Returns 0 when each walk ended the program
 // through its main menu and every key was typed, without a fault; otherwise 1, after saying on

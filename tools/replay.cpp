@@ -1,12 +1,12 @@
 // replay PROGRAM (--keys KEYS | --keys-file FILE | --walk [--walk-turn N]) [--time HH:MM:SS]
 //        [--png FILE [--png-size WxH]] [--shots DIR] [--ops FILE]
-// replay PROGRAM --monkey COUNT [--from K] [--walks N] [--seed N] [--run-keys N] [--stall SECONDS]
-//        [--failures DIR] [--ops FILE]
+// replay PROGRAM --monkey COUNT [--from K] [--walks N] [--seed N] [--run-keys N] [--failures DIR]
+//        [--ops FILE]
 // Runs a program headless with scripted keys, or the scene walk's (tools/scene_walk.h), and
 // writes pictures and the operation log; or walks it and then types COUNT seeded random keys
 // through it, failing on the first fault (tools/monkey.h). A run that ends on the error screen,
 // shows no number prompt for 1,000 keys or stops taking keys says where (tools/whereabouts.h),
-// and what raised the error, and exits non-zero (usage()).
+// and what raised the error (tools/watched_run.h), and exits non-zero (usage()).
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -30,7 +30,8 @@ constexpr long long MAX_PNG_SIDE = 16384;
 constexpr std::uint64_t PROMPT_KEYS = WalkLimits{}.promptKeys;
 
 // Exit statuses: a fault, a wrong command line, a run that ended on the error screen (whose
-// picture the window tests compare: they take this status).
+// picture the window tests compare: they take this status); a run that stopped taking keys ends
+// with HANG_EXIT_STATUS (4).
 constexpr int FAULT_STATUS = 1;
 constexpr int USAGE_STATUS = 2;
 constexpr int ERROR_SCREEN_STATUS = 3;
@@ -40,11 +41,12 @@ int usage() {
                "usage: replay PROGRAM (--keys KEYS | --keys-file FILE | --walk [--walk-turn N]) [--time HH:MM:SS]"
                " [--png FILE [--png-size WxH]] [--shots DIR] [--ops FILE]\n"
                "       replay PROGRAM --monkey COUNT [--from K] [--walks N] [--seed N] [--run-keys N]"
-               " [--stall SECONDS] [--failures DIR] [--ops FILE]\n"
+               " [--failures DIR] [--ops FILE]\n"
                "  KEYS: one key per character; \\n Enter, \\b Backspace, \\f character 12, \\e Escape, \\\\ backslash\n"
                "  --png-size: the last picture as a window of that size shows the canvas (1366x768)\n"
-               "  exit status 3 when the run ends on the error screen, 1 when it shows no number prompt for\n"
-               "  1000 keys or stops taking keys for 30 s, each saying where\n"
+               "  exit status 2 for a wrong command line; 3 when the run ends on the error screen, 1 when it\n"
+               "  shows no number prompt for 1000 keys, 4 when it runs for %g s of processor time without\n"
+               "  asking for a key, each saying where\n"
                "  --walk: the scene walk's keys, through every item of the main menu and of every sub-menu;\n"
                "  exit status 1 also when the walk does not end the program through the main menu's last item;\n"
                "  --walk-turn: the walk's turn, which changes its entries and the problems of each loop (0)\n"
@@ -52,7 +54,8 @@ int usage() {
                "  on a crash, a sanitizer's report, the error screen, a run that stops taking keys or shows no\n"
                "  number prompt for 1000 keys, or a walk that does not end; each run of the program takes at\n"
                "  most --run-keys of them (2000) before it starts afresh; --from: the first is key K of the\n"
-               "  seed's keyboard (0); --walks: the walk at its turns 0 to N - 1 first (3), 0 for none\n");
+               "  seed's keyboard (0); --walks: the walk at its turns 0 to N - 1 first (3), 0 for none\n",
+               HANG_SECONDS);
   return USAGE_STATUS;
 }
 
@@ -127,8 +130,6 @@ int main(int argc, char** argv) {
       monkey.seed = static_cast<std::uint64_t>(number(value));
     } else if (flag == "--run-keys" && number(value) > 0) {
       monkey.runKeys = static_cast<std::uint64_t>(number(value));
-    } else if (flag == "--stall" && number(value) > 0) {
-      monkey.stallSeconds = static_cast<double>(number(value));
     } else if (flag == "--failures") {
       monkey.failureDir = value;
     } else {
@@ -159,20 +160,15 @@ int main(int argc, char** argv) {
     return noPrompt ? "" : script.next();
   };
   const HeadlessResult result = runWatched(*program, options, whereabouts);
-  const std::string where = "\n  where: " + whereabouts.place().text() + "\n";
-  if (result.error) {
-    std::fprintf(stderr, "replay: ended on the error screen: %s%s", errorText(*result.error).c_str(), where.c_str());
-    return ERROR_SCREEN_STATUS;
-  }
+  if (result.error) return ERROR_SCREEN_STATUS;  // the run said what raised it, and where
   if (noPrompt) {
-    std::fprintf(stderr, "replay: the program showed no number prompt for %llu keys%s",
-                 static_cast<unsigned long long>(PROMPT_KEYS), where.c_str());
+    std::fprintf(stderr, "replay: the program showed no number prompt for %llu keys\n  where: %s\n",
+                 static_cast<unsigned long long>(PROMPT_KEYS), whereabouts.place().text().c_str());
     return FAULT_STATUS;
   }
   if (!walkMode) return 0;
   if (!walk.complete()) {
-    std::fprintf(stderr, "replay: the walk did not end the program: %s\n",
-                 walk.problem().empty() ? "the program ended elsewhere" : walk.problem().c_str());
+    std::fprintf(stderr, "replay: the walk did not end the program: %s\n", walk.problem().c_str());
     return FAULT_STATUS;
   }
   std::printf("replay: walked %s\n", walk.summary().c_str());

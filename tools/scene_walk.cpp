@@ -246,6 +246,17 @@ bool SceneWalk::complete() const {
   return true;
 }
 
+std::string SceneWalk::problem() const {
+  if (!problem_.empty() || complete()) return problem_;
+  if (last_ != Entry::MainMenuItem || inSection_)
+    return position().text() + ": the program ended before the walk chose the main menu's last item";
+  for (const Section& section : sections_)
+    if (!section.left)
+      return "the section of main-menu item " + std::to_string(section.menuItem) +
+             " was left before its sub-menu's last item";
+  return problem_;
+}
+
 std::string SceneWalk::summary() const {
   std::size_t scenes = 0;
   for (const Section& section : sections_) scenes += section.scenes.size();

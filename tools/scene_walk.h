@@ -69,8 +69,9 @@ class SceneWalk {
   int lastItem() const { return lastItem_; }
   std::uint64_t keys() const { return keys_; }
   Position position() const;
-  // Why the walk stopped before the program ended; "" when nothing stopped it.
-  const std::string& problem() const { return problem_; }
+  // Once the run is over, why the walk is not complete: what stopped it before the program
+  // ended, or where the program ended before the walk was done; "" for a complete walk.
+  std::string problem() const;
   // Once the run is over: the last entry chose a main-menu item, which ended the program, and
   // every section entered was left through its sub-menu's last item.
   bool complete() const;

@@ -39,6 +39,15 @@ int mainMenuItems() {
   return items;
 }
 
+// "main-menu item 6, sub-menu item 1"; "no main-menu item chosen yet".
+std::string items(const Place& place) {
+  std::string text = place.menuItem != 0          ? "main-menu item " + std::to_string(place.menuItem)
+                     : !place.menuEntry.empty() ? "the section main-menu entry " + place.menuEntry + " opened"
+                                                : "no main-menu item chosen yet";
+  if (place.subMenuItem != 0) text += ", sub-menu item " + std::to_string(place.subMenuItem);
+  return text;
+}
+
 }  // namespace
 
 const char* waitingText(Waiting waiting) {
@@ -52,12 +61,12 @@ const char* waitingText(Waiting waiting) {
   return "";
 }
 
-std::string Place::text() const {
-  std::string text = menuItem != 0          ? "main-menu item " + std::to_string(menuItem)
-                     : !menuEntry.empty() ? "the section main-menu entry " + menuEntry + " opened"
-                                          : "no main-menu item chosen yet";
-  if (subMenuItem != 0) text += ", sub-menu item " + std::to_string(subMenuItem);
-  return text + ", " + waitingText(waiting);
+std::string Place::text() const { return items(*this) + ", " + waitingText(waiting); }
+
+std::string Place::lastKeyText() const {
+  const bool chosen = menuItem != 0 || !menuEntry.empty();
+  return std::string("last took a key ") + waitingText(waiting) + (chosen ? " of " : ", ") + items(*this) +
+         ", and has not come back";
 }
 
 void Whereabouts::typed(const std::string& key) {

@@ -28,6 +28,9 @@ struct Place {
   // "main-menu item 6, sub-menu item 1, at a step wait"; "the section main-menu entry 12/3
   // opened, at the sub-menu's prompt"; "no main-menu item chosen yet, at the main menu's prompt".
   std::string text() const;
+  // Where a program that has stopped taking keys was when it took its last: "last took a key at
+  // the sub-menu's prompt of main-menu item 5, sub-menu item 2, and has not come back".
+  std::string lastKeyText() const;
 };
 
 class Whereabouts {

@@ -12,9 +12,11 @@
 #include "../startup.h"
 #include "oplog.h"
 
-// How long a headless run may go without polling for a key. A scene polls within a fraction of
-// a second of its last key, in the sanitizer build on a busy machine too.
+// How much processor time a headless run may use without polling for a key (hang_watch.h). A
+// scene polls within a fraction of a second of its last key, in the sanitizer build too.
 constexpr double HANG_SECONDS = 30;
+// The exit status of a process whose headless run stopped taking keys.
+constexpr int HANG_EXIT_STATUS = 4;
 
 struct HeadlessOptions {
   // The keyboard: one key per character; \n or \r is Enter, \b Backspace, \f character 12,
@@ -34,9 +36,10 @@ struct HeadlessOptions {
   // When set, every operation's line of the readable log (describe) is written there as it
   // happens, flushed at every key read.
   std::ostream* opsOut = nullptr;
-  // A run that polls for no key for this long, the time the key source takes aside, is stuck in
-  // a loop that never polls, which no code can unwind: the process says so on stderr, with
-  // where() when it is set (asked after each key), and ends with exit status 1. 0: never.
+  // A run that uses this much processor time without polling for a key, the time the key source
+  // takes aside, is stuck in a loop that never polls, which no code can unwind: the process says
+  // so on stderr, with where() when it is set (asked after each key: where the program took it),
+  // and ends with HANG_EXIT_STATUS. 0: never. Tests of the watch itself set a shorter limit.
   double hangSeconds = HANG_SECONDS;
   std::function<std::string()> where;
 };

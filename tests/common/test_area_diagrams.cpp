@@ -171,7 +171,7 @@ TEST(SumDiff, AreaMoveAndResultAtTwoOrigins) {
   options.keys = "abcd";
   options.shotsDir = picturePath("diagram-sumdiff");
   options.pngPath = picturePath("diagram-sumdiff.png");
-  const HeadlessResult run = runHeadless(ProgramInfo{"Test", [] { body(); }, false}, options);
+  const HeadlessResult run = runWatched(ProgramInfo{"Test", [] { body(); }, false}, options);
   ASSERT_FALSE(run.error);
   OpWalk w(run);
   // At (704,100): the big cell (792,100) 176 x 264, the arc inside the right strip with its apex

@@ -68,7 +68,7 @@ std::vector<bool> blankMap(const InkReader& ink) {
 int writeMap(const ProgramInfo& program, const std::string& keys, const std::string& path) {
   HeadlessOptions options;
   options.keys = keys;
-  const HeadlessResult run = runHeadless(program, options);
+  const HeadlessResult run = runWatched(program, options);
   InkReader ink;
   for (const Op& op : run.ops) ink.add(op);
   const std::vector<bool> blank = blankMap(ink);

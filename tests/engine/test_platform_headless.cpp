@@ -1,7 +1,11 @@
-// Key scripts read one key press per character, and a headless run that keeps only what it
-// was asked for.
+// Key scripts read one key press per character, a headless run that keeps only what it was
+// asked for, and its hang watch, which leaves alone a run that keeps taking keys.
 #include <gtest/gtest.h>
 
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,3 +108,41 @@ TEST(Headless, KeepsOnlyWhatItWasAskedFor) {
 }
 
 }  // namespace
+
+namespace {
+// Uses this much of the calling thread's processor time, however busy the machine is.
+void runFor(double seconds) {
+  const auto used = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  };
+  for (const double start = used(); used() - start < seconds;) {
+  }
+}
+}  // namespace
+
+// The hang watch measures the processor time from the program's last key, not from the start:
+// a run that keeps taking keys goes on past the limit, however long it lasts in all (here twice
+// the limit, each key after a twentieth of it).
+TEST(Headless, ARunThatKeepsTakingKeysGoesOnPastTheHangLimit) {
+  EXPECT_EXIT(
+      {
+        HeadlessOptions options;
+        options.keys = std::string(40, 'k');
+        options.hangSeconds = 1;
+        runHeadless(ProgramInfo{"Busy",
+                                [] {
+                                  for (;;) {
+                                    while (PfINKEY24().empty()) {
+                                    }
+                                    runFor(0.05);
+                                  }
+                                },
+                                false},
+                    options);
+        std::fprintf(stderr, "the run took its keys to the end\n");
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "the run took its keys to the end");
+}

@@ -388,7 +388,7 @@ TEST(Glyphs, LeavesTheBaseFontAndThePen) {
 
 // A program chooses its script letter when it starts: Ombrel draws it by its own two rules.
 TEST(Glyphs, TheProgramChoosesItsScriptLetterAtStartUp) {
-  const HeadlessResult run = runHeadless(ProgramInfo{"Ombrel", [] { formula("l"); }, true}, HeadlessOptions{});
+  const HeadlessResult run = runWatched(ProgramInfo{"Ombrel", [] { formula("l"); }, true}, HeadlessOptions{});
   const auto letters = textsEqual(run, "l");
   ASSERT_EQ(letters.size(), 1u);
   EXPECT_EQ(letters[0].size, 56);

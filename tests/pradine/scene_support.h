@@ -27,7 +27,7 @@ inline HeadlessResult runWithShots(const std::string& keys, const std::string& t
   options.time = time;
   options.pngPath = picturePath(name + ".png", seen);
   options.shotsDir = picturePath(name, seen);
-  return runHeadless(pradine::PROGRAM, options);
+  return runWatched(pradine::PROGRAM, options);
 }
 
 // Key presses read in a run.

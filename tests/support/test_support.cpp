@@ -35,7 +35,7 @@ HeadlessResult runScript(const ProgramInfo& program, const std::string& keys, co
   options.keys = keys;
   options.time = time;
   if (!pngName.empty()) options.pngPath = picturePath(pngName);
-  return runHeadless(program, options);
+  return runWatched(program, options);
 }
 
 HeadlessResult runRoutine(const std::function<void()>& body, const std::string& keys, const std::string& pngName) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/headless.h"
+#include "tools/watched_run.h"
 
 // Where tests write pictures and other files (build/test-output/ in the build tree).
 std::string outputPath(const std::string& name);
@@ -20,7 +20,9 @@ bool picturesAsked();
 std::string picturePath(const std::string& name, Seen seen = Seen::ByEyes);
 
 // Runs the program headless with the keys (see parseKeys) at the given clock time; the last
-// picture, for eyes, goes to picturePath(pngName).
+// picture, for eyes, goes to picturePath(pngName). As every run a test starts, it goes through
+// tools/watched_run.h: a run that ends on the error screen says on stderr what raised it, where
+// and after which keys, whatever the test then checks.
 HeadlessResult runScript(const ProgramInfo& program, const std::string& keys, const std::string& time = "00:00:00",
                          const std::string& pngName = "");
 

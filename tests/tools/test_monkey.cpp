@@ -63,12 +63,12 @@ std::string failureDir() {
 }
 
 // The monkey's random keys through a program without menus to walk.
-MonkeyRun monkey(void (*menu)(), std::uint64_t keys, double stall = 60) {
+MonkeyRun monkey(void (*menu)(), std::uint64_t keys, double hangSeconds = HANG_SECONDS) {
   MonkeyOptions options;
   options.walkFirst = false;
   options.keys = keys;
   options.seed = 3;
-  options.stallSeconds = stall;
+  options.hangSeconds = hangSeconds;
   options.failureDir = failureDir();
   testing::internal::CaptureStderr();
   testing::internal::CaptureStdout();
@@ -142,10 +142,15 @@ TEST(Monkey, CatchesARunThatStopsTakingKeys) {
         for (volatile bool forever = true; forever;) {
         }
       },
-      100, 1);
+      100, 2);
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.report.find("stopped taking keys for 1 s after 3 of its keys"), std::string::npos) << run.report;
-  EXPECT_NE(run.report.find("  where: no main-menu item chosen yet, at a step wait\n"), std::string::npos)
+  EXPECT_NE(run.report.find("headless run: the program ran for 2 s of processor time without asking for a key"),
+            std::string::npos)
+      << run.report;
+  EXPECT_NE(run.report.find("run 1 stopped taking keys after 3 of its keys"), std::string::npos) << run.report;
+  EXPECT_NE(run.report.find("  where: last took a key at a step wait, no main-menu item chosen yet, and has not come "
+                            "back\n"),
+            std::string::npos)
       << run.report;
 }
 
@@ -271,7 +276,7 @@ TEST(Monkey, SaysWhatRaisedTheErrorScreenAndWhere) {
     faultySection([] { static_cast<void>(std::vector<int>(2).at(static_cast<std::size_t>(SENTAKU) + 5)); });
   });
   EXPECT_EQ(thrown.status, 1);
-  EXPECT_NE(thrown.report.find("the run reached the error screen: line 0, error code 51: vector::_M_range_check"),
+  EXPECT_NE(thrown.report.find("headless run: ended on the error screen: line 0, error code 51: vector::_M_range_check"),
             std::string::npos)
       << thrown.report;
   EXPECT_NE(thrown.report.find("ended on the error screen after "), std::string::npos) << thrown.report;

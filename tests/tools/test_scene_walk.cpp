@@ -225,24 +225,41 @@ TEST(SceneWalk, StopsAtAWaitThatTakesKeysForGood) {
 }
 
 // A scene that spins in a loop that takes no key cannot be unwound: the run ends the process
-// once it has polled for no key for its hangSeconds, saying where the walk left the program.
+// once the program has used its hangSeconds of processor time without polling for a key, saying
+// where it last took one: at the step wait it left, or at the sub-menu's prompt for a scene that
+// spins from its start.
 TEST(SceneWalk, EndsARunThatStopsTakingKeysAndSaysWhere) {
-  onlyScene = [] {
-    STEPWAIT();
-    for (volatile bool forever = true; forever;) {
-    }
+  const struct {
+    common::Routine scene;
+    const char* where;
+  } cases[] = {
+      {[] {
+         STEPWAIT();
+         for (volatile bool forever = true; forever;) {
+         }
+       },
+       "last took a key at a step wait of main-menu item 1, sub-menu item 1, and has not come back"},
+      {[] {
+         for (volatile bool forever = true; forever;) {
+         }
+       },
+       "last took a key at the sub-menu's prompt of main-menu item 1, sub-menu item 1, and has not come back"},
   };
-  EXPECT_EXIT(
-      {
-        SceneWalk walk;
-        HeadlessOptions options;
-        options.keySource = [&walk] { return walk.nextKey(); };
-        options.hangSeconds = 0.5;
-        runWatched(ONE_SCENE, options);
-      },
-      testing::ExitedWithCode(1),
-      "headless run: the program stopped taking keys for 0.5 s after [0-9]+ keys\n"
-      "  where: main-menu item 1, sub-menu item 1, at a step wait\n");
+  for (const auto& [scene, where] : cases) {
+    onlyScene = scene;
+    EXPECT_EXIT(
+        {
+          SceneWalk walk;
+          HeadlessOptions options;
+          options.keySource = [&walk] { return walk.nextKey(); };
+          options.hangSeconds = 2;
+          runWatched(ONE_SCENE, options);
+        },
+        testing::ExitedWithCode(HANG_EXIT_STATUS),
+        std::string("headless run: the program ran for 2 s of processor time without asking for a key, after "
+                    "[0-9]+ keys\n  where: ") +
+            where + "\n");
+  }
 }
 
 // A main menu that, as the programs' do, tests the entry's value against its four items and then
@@ -307,15 +324,21 @@ bool drewOnThePage(const HeadlessResult& run, const SceneWalk::Scene& scene) {
 
 class ProgramWalk : public testing::TestWithParam<const char*> {};
 
+// The command that walks a program again as a test walked it, for every failure of the walk.
+std::string walkAgain(const std::string& name, unsigned turn) {
+  return "walk it again: tools/replay " + name + " --walk --walk-turn " + std::to_string(turn) + " --time 10:20:30";
+}
+
 // Every item of the main menu is tried, the last ending the program; every section is entered
 // and each of its sub-menu's items chosen, the number of items being the line's own last
 // number; and every scene draws its page before the sub-menu comes back.
 TEST_P(ProgramWalk, ReachesEveryScene) {
   const ProgramInfo* program = findProgram(GetParam());
   ASSERT_NE(program, nullptr);
+  SCOPED_TRACE(walkAgain(GetParam(), 0));
   SceneWalk walk;
   const HeadlessResult run = walkThrough(*program, walk);
-  ASSERT_FALSE(run.error) << "error screen: line " << run.error->line;
+  ASSERT_FALSE(run.error) << "error screen: " << errorText(*run.error);
   ASSERT_TRUE(walk.complete()) << walk.problem();
   EXPECT_EQ(walk.lastItem(), mainMenuItems(run));
   std::vector<int> items = walk.emptyItems();
@@ -340,6 +363,7 @@ TEST_P(ProgramWalk, TypesEveryMenuItemAsAFractionAndADecimal) {
   // The forms each item was chosen by, by (main-menu item, sub-menu item); 0 for the main menu.
   std::map<std::pair<int, int>, std::set<char>> forms;
   for (const unsigned turn : {0u, 1u, 2u}) {
+    SCOPED_TRACE(walkAgain(GetParam(), turn));
     SceneWalk walk({}, turn);
     HeadlessOptions options;
     options.time = "10:20:30";
@@ -380,6 +404,7 @@ TEST_P(ProgramWalkTurn, WhereaboutsFollowTheWalk) {
   const auto& [name, turn] = GetParam();
   const ProgramInfo* program = findProgram(name);
   ASSERT_NE(program, nullptr);
+  SCOPED_TRACE(walkAgain(name, turn));
   SceneWalk walk({}, turn);
   Whereabouts whereabouts;
   std::vector<std::string> differences;
