@@ -30,6 +30,12 @@ float down(const PageRow& row) { return row.below ? YI1 + row.y : row.y; }
 // The index of a kept corner in U() and V().
 float slot(int n) { return static_cast<float>(n); }
 
+// The look of a box row: its size, and the colours of its text, edge and inside.
+BoxStyle boxStyle(const PageRow& row) {
+  return {row.width, row.height, static_cast<float>(row.colour), static_cast<float>(row.line),
+          static_cast<float>(row.fill)};
+}
+
 // A formula text at (x, y); the layout cursor follows it unless the row keeps it.
 void drawText(const PageRow& row, float x, float y) {
   CCC1 = static_cast<float>(row.colour);
@@ -59,19 +65,7 @@ void drawPage(std::span<const PageRow> rows) {
       case PageRow::Kind::Wait: STEPWAIT(); break;
       case PageRow::Kind::Clear: clearScene(); break;
       case PageRow::Kind::ClearWide: clearWindow(); break;
-      case PageRow::Kind::Box:
-        X = across(row, columns);
-        Y = row.y;
-        HABA = row.width;
-        TATE = row.height;
-        CCC1 = static_cast<float>(row.colour);
-        CCC2 = static_cast<float>(row.line);
-        CCC3 = static_cast<float>(row.fill);
-        A_S = row.text;
-        BOXFORMULA();
-        XI2 = X;
-        YI1 = Y;
-        break;
+      case PageRow::Kind::Box: formulaBoxLine(across(row, columns), row.y, boxStyle(row), row.text); break;
       case PageRow::Kind::Columns: columns = {row.x, row.y, row.width}; break;
       case PageRow::Kind::NoteAtEnd: columns.note = XI2; break;
       case PageRow::Kind::Erase: eraseBox(across(row, columns), down(row), row.width, row.height); break;

@@ -76,18 +76,13 @@ constexpr std::array<Equation, 4> EQUATIONS{{
 
 constexpr std::array<const char*, 13> BOX_VALUES{"8", "3", "11", "8", "3", "5", "3", "9", "11", "5", "9", "64", "8"};
 
-// Answer box n at (U(n), V(n)), centred on its text row, showing value.
+// The answer boxes, 90 x 50 on their text row, framed 3 and filled 13, their text in colour 0.
+constexpr common::BoxStyle ANSWER_BOX{90, 50, 0, 3, 13};
+
+// Answer box n at (U(n), V(n)), centred on its text row, showing value; the layout cursor
+// follows it.
 void answerBox(int n, const std::string& value) {
-  X = U_A(n);
-  Y = V_A(n);
-  HABA = 90;
-  TATE = 50;
-  CCC2 = 3;
-  CCC3 = 13;
-  CCC1 = 0;
-  A_S = value;
-  BOXFORMULAMID();
-  XI2 = X;
+  common::formulaBoxLine(U_A(n), V_A(n), ANSWER_BOX, value, common::BoxAt::TextLine);
 }
 
 void pageOne() {

@@ -4,7 +4,6 @@
 #include "engine/engine.h"
 #include "programs/common/scene.h"
 #include "section2.h"
-#include "task_kit.h"
 
 namespace pradine {
 namespace {

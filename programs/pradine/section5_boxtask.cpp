@@ -1,10 +1,10 @@
+#include <initializer_list>
 #include <string>
 
 #include "engine/engine.h"
 #include "globals.h"
 #include "programs/common/scene.h"
 #include "section5.h"
-#include "task_kit.h"
 
 namespace pradine {
 namespace {

@@ -7,7 +7,6 @@
 #include "programs/common/scene.h"
 #include "section5.h"
 #include "sign_coef.h"
-#include "task_kit.h"
 
 namespace pradine {
 namespace {
