@@ -24,6 +24,7 @@
 #include "engine/platform/headless.h"
 #include "engine/platform/render.h"
 #include "support/ink_pairs.h"
+#include "support/test_support.h"
 #include "tools/programs.h"
 #include "tools/scene_walk.h"
 #include "tools/watched_run.h"
@@ -170,6 +171,7 @@ int sweep(const ProgramInfo& program, const char* name, std::vector<SizeSwept> s
                 reached.c_str());
     clean = clean && size.leftovers == 0;
   }
+  if (!clean) std::printf("%s\n", walkAgain(name, 0, options.time).c_str());
   return clean ? 0 : 1;
 }
 

@@ -17,6 +17,7 @@
 
 #include "engine/platform/headless.h"
 #include "support/ink_pairs.h"
+#include "support/test_support.h"
 #include "tools/programs.h"
 #include "tools/scene_walk.h"
 #include "tools/watched_run.h"
@@ -93,6 +94,7 @@ const Unreachable* listed(const std::string& program, const InkPair& pair) {
 class SceneContrast : public testing::TestWithParam<const char*> {};
 
 TEST_P(SceneContrast, EveryInkReadsOnWhatLiesUnderIt) {
+  SCOPED_TRACE(walkAgain(GetParam(), 0, "10:20:30"));
   const Walked& w = walked(GetParam());
   ASSERT_FALSE(w.run.error);
   ASSERT_TRUE(w.walk.complete()) << w.walk.problem();

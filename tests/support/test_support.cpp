@@ -44,6 +44,10 @@ HeadlessResult runRoutine(const std::function<void()>& body, const std::string& 
   return runScript(program, keys, "00:00:00", pngName);
 }
 
+std::string walkAgain(const std::string& program, unsigned turn, const std::string& time) {
+  return "walk it again: tools/replay " + program + " --walk --walk-turn " + std::to_string(turn) + " --time " + time;
+}
+
 std::vector<Op> drawn(const HeadlessResult& run) {
   std::vector<Op> ops;
   for (const Op& op : run.ops)

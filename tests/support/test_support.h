@@ -31,6 +31,10 @@ HeadlessResult runScript(const ProgramInfo& program, const std::string& keys, co
 HeadlessResult runRoutine(const std::function<void()>& body, const std::string& keys = "",
                           const std::string& pngName = "");
 
+// What a walk test's failure adds, the command that walks the program again headless as the test
+// walked it: "walk it again: tools/replay fenwist --walk --walk-turn 1 --time 10:20:30".
+std::string walkAgain(const std::string& program, unsigned turn, const std::string& time);
+
 // The drawing operations of a run (keys left out).
 std::vector<Op> drawn(const HeadlessResult& run);
 // The text operations whose text is exactly text. Texts are given as the lessons write them

@@ -16,6 +16,7 @@
 #include "programs/common/main_menu.h"
 #include "programs/common/scene.h"
 #include "programs/common/section_menu.h"
+#include "support/test_support.h"
 #include "tools/programs.h"
 #include "tools/scene_walk.h"
 #include "tools/watched_run.h"
@@ -324,18 +325,13 @@ bool drewOnThePage(const HeadlessResult& run, const SceneWalk::Scene& scene) {
 
 class ProgramWalk : public testing::TestWithParam<const char*> {};
 
-// The command that walks a program again as a test walked it, for every failure of the walk.
-std::string walkAgain(const std::string& name, unsigned turn) {
-  return "walk it again: tools/replay " + name + " --walk --walk-turn " + std::to_string(turn) + " --time 10:20:30";
-}
-
 // Every item of the main menu is tried, the last ending the program; every section is entered
 // and each of its sub-menu's items chosen, the number of items being the line's own last
 // number; and every scene draws its page before the sub-menu comes back.
 TEST_P(ProgramWalk, ReachesEveryScene) {
   const ProgramInfo* program = findProgram(GetParam());
   ASSERT_NE(program, nullptr);
-  SCOPED_TRACE(walkAgain(GetParam(), 0));
+  SCOPED_TRACE(walkAgain(GetParam(), 0, "10:20:30"));
   SceneWalk walk;
   const HeadlessResult run = walkThrough(*program, walk);
   ASSERT_FALSE(run.error) << "error screen: " << errorText(*run.error);
@@ -363,7 +359,7 @@ TEST_P(ProgramWalk, TypesEveryMenuItemAsAFractionAndADecimal) {
   // The forms each item was chosen by, by (main-menu item, sub-menu item); 0 for the main menu.
   std::map<std::pair<int, int>, std::set<char>> forms;
   for (const unsigned turn : {0u, 1u, 2u}) {
-    SCOPED_TRACE(walkAgain(GetParam(), turn));
+    SCOPED_TRACE(walkAgain(GetParam(), turn, "10:20:30"));
     SceneWalk walk({}, turn);
     HeadlessOptions options;
     options.time = "10:20:30";
@@ -404,7 +400,7 @@ TEST_P(ProgramWalkTurn, WhereaboutsFollowTheWalk) {
   const auto& [name, turn] = GetParam();
   const ProgramInfo* program = findProgram(name);
   ASSERT_NE(program, nullptr);
-  SCOPED_TRACE(walkAgain(name, turn));
+  SCOPED_TRACE(walkAgain(name, turn, "10:20:30"));
   SceneWalk walk({}, turn);
   Whereabouts whereabouts;
   std::vector<std::string> differences;
