@@ -5,29 +5,70 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 extern char** environ;
 
 namespace {
 
-// How long Xvfb may take to say which display it opened.
-constexpr int START_MS = 15000;
+// How long Xvfb may take to say which display it opened: it takes a fraction of a second, but a
+// loaded machine may keep it waiting for many times that.
+constexpr int START_SECONDS = 60;
 
-// The first line read from fd within START_MS, without its newline; "" when none came.
-std::string lineWithin(int fd) {
-  std::string line;
-  pollfd p{fd, POLLIN, 0};
-  while (poll(&p, 1, START_MS) > 0) {
+double now() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The first line read from fd within START_SECONDS, without its newline, and how the reading
+// ended: at the newline, with the writer gone (the pipe closed), at the time limit, or on an
+// error (errno in error).
+struct Line {
+  enum class End { Newline, Closed, TimedOut, Failed };
+  std::string text;
+  End end = End::TimedOut;
+  int error = 0;
+};
+Line lineWithin(int fd) {
+  Line line;
+  const double deadline = now() + START_SECONDS;
+  for (double left = START_SECONDS; left > 0; left = deadline - now()) {
+    pollfd p{fd, POLLIN, 0};
+    const int ready = poll(&p, 1, static_cast<int>(left * 1000) + 1);
+    if (ready == 0) continue;  // the time left is measured again
     char c = 0;
-    if (read(fd, &c, 1) != 1 || c == '\n') break;
-    line += c;
+    const ssize_t got = ready < 0 ? -1 : read(fd, &c, 1);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      line.end = Line::End::Failed;
+      line.error = errno;
+      break;
+    }
+    if (got == 0) {
+      line.end = Line::End::Closed;
+      break;
+    }
+    if (c == '\n') {
+      line.end = Line::End::Newline;
+      break;
+    }
+    line.text += c;
   }
   return line;
+}
+
+// "exit status 1", "signal 9": how a child that ended did so.
+std::string endText(int status) {
+  if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+  return "status " + std::to_string(status);
 }
 
 }  // namespace
@@ -57,13 +98,24 @@ VirtualScreen::VirtualScreen(int width, int height) {
     problem_ = std::string("cannot start Xvfb: ") + std::strerror(spawned);
     return;
   }
-  const std::string display = lineWithin(fds[0]);
+  const Line display = lineWithin(fds[0]);
   close(fds[0]);
-  if (display.empty()) {
-    problem_ = "Xvfb opened no display";
+  if (display.end != Line::End::Newline || display.text.empty()) {
+    int status = 0;
+    if (display.end == Line::End::Failed) {
+      problem_ = std::string("Xvfb's display number cannot be read: ") + std::strerror(display.error);
+    } else if (display.end == Line::End::TimedOut) {
+      problem_ = "Xvfb named no display within " + std::to_string(START_SECONDS) + " s";
+    } else if (display.end == Line::End::Closed && waitpid(server_, &status, 0) == server_) {
+      // Reaped here, so that the destructor signals no other process.
+      server_ = -1;
+      problem_ = "Xvfb ended without opening a display (" + endText(status) + ")";
+    } else {
+      problem_ = "Xvfb named no display";
+    }
     return;
   }
-  setenv("DISPLAY", (":" + display).c_str(), 1);
+  setenv("DISPLAY", (":" + display.text).c_str(), 1);
   state_ = State::Running;
 }
 
