@@ -79,7 +79,7 @@ void ScreenReader::writePictures(const XImage& shown) {
   cairo_surface_write_to_png(screen, (picturesDir_ + "/screen.png").c_str());
   cairo_surface_destroy(screen);
   cairo_surface_write_to_png(whole_, (picturesDir_ + "/whole.png").c_str());
-  picturesDir_.clear();  // the first such frame only
+  picturesDir_.clear();  // the first such screen only
 }
 
 ScreenMatch ScreenReader::compare() {
@@ -109,6 +109,9 @@ ScreenMatch ScreenReader::compare() {
   for (int y = 0; y < match.height; ++y) {
     const auto* shown = reinterpret_cast<const std::uint32_t*>(image->data + static_cast<long>(y) * image->bytes_per_line);
     const auto* painted = reinterpret_cast<const std::uint32_t*>(whole + static_cast<long>(y) * stride);
+    // Nearly every row is the same to the byte (both keep the byte above the colours at 0xff),
+    // and the screen is read back at every wait and frame: a row is first compared whole.
+    if (std::memcmp(shown, painted, static_cast<std::size_t>(match.width) * 4) == 0) continue;
     for (int x = 0; x < match.width; ++x) {
       // The byte above the colours means nothing in either.
       if (((shown[x] ^ painted[x]) & 0xffffffu) == 0) continue;

@@ -27,7 +27,7 @@ std::string colourText(std::uint32_t rgb);
 
 class ScreenReader {
  public:
-  // picturesDir, when not empty: where the first frame unlike the list painted whole is left,
+  // picturesDir, when not empty: where the first screen unlike the list painted whole is left,
   // as screen.png and whole.png.
   ScreenReader(Display* display, Window window, std::string picturesDir)
       : display_(display), window_(window), picturesDir_(std::move(picturesDir)) {}
