@@ -1,20 +1,26 @@
 // window-walk PROGRAM WxH [K/N [DIR]]
 //     The program's scene walk (tools/scene_walk.h, the keys `tools/replay --walk` types) in a real
-//     window on an Xvfb screen of that size, the clock at 00:00:00. After every frame the window
-//     presents, the window's pixels are read back from the X server and compared with the display
-//     list painted whole at the window's size: they must be the same to the last bit. At the
-//     walk's first key and again at its middle key the window shrinks to three quarters of the
-//     screen, takes a few keys, grows to fill the screen again, and the walk goes on: a window
-//     first shown smaller and then maximised, and one restored and maximised again mid-lesson.
-//     (A picture the window keeps beside the screen's, made at the first size it needed and not
-//     made again, would be too small once the window grows past that size.)
-//     K/N checks only the frames of the K-th of N equal runs of the walk's keys (the program ends
-//     after them), so that N runs share the walk; 1/1 by default. Prints the first frame unlike
-//     the list painted whole, naming the walk key, where the program was and the first differing
-//     pixel, then what was checked; leaves that frame in DIR, when given, as screen.png beside
-//     whole.png; on a crash, says after which walk key it came. Exit status 1 on a difference or
-//     a walk that does not end the program, 77 (skipped) without Xvfb.
+//     window on an Xvfb screen of that size, the clock at 00:00:00. At every wait (each time the
+//     window asks for the walk's next key, having presented what it had) and after every frame the
+//     window reports, the window's pixels are read back from the X server and compared with the
+//     display list painted whole at the window's size: they must be the same to the last bit. A
+//     wait left unread, or fewer frames reported than the waits at which the picture had changed
+//     since the wait before (a change the window never reported), fails the walk. At the walk's
+//     first key and again at its middle key the window shrinks to three quarters of the screen,
+//     takes a few keys, grows to fill the screen again, and the walk goes on: a window first shown
+//     smaller and then maximised, and one restored and maximised again mid-lesson. (A picture the
+//     window keeps beside the screen's, made at the first size it needed and not made again, would
+//     be too small once the window grows past that size.)
+//     K/N checks only the waits and frames of the K-th of N equal runs of the walk's keys (the
+//     program ends after them), so that N runs share the walk; 1/1 by default. Prints the first
+//     screen unlike the list painted whole, naming the walk key, where the program was and the
+//     first differing pixel, then what was checked and how long it took; leaves that screen in
+//     DIR, when given, as screen.png beside whole.png; on a crash, says after which walk key it
+//     came; on the error screen, what raised it, after which walk key and where. Exit status 1 on
+//     a difference, too few checks, the error screen or a walk that does not end the program, 77
+//     (skipped) without Xvfb.
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,14 +28,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/platform/canvas.h"
 #include "engine/platform/headless.h"
 #include "engine/platform/keys.h"
 #include "engine/platform/window.h"
+#include "engine/startup.h"
 #include "engine/strings.h"
+#include "tools/monkey.h"
 #include "tools/programs.h"
 #include "tools/scene_walk.h"
+#include "tools/watched_run.h"
 #include "tools/whereabouts.h"
 #include "virtual_screen.h"
 // Xlib's macros (None among them) come after the headers whose names they would replace.
@@ -57,29 +68,11 @@ extern "C" void onCrash(int signal) {
   std::raise(signal);
 }
 
-// The keys of the whole walk, from a headless run of it in a process of its own (the program's
-// globals stay fresh here); 0 when it cannot be counted.
-std::uint64_t walkLength(const ProgramInfo& program) {
-  int fds[2];
-  if (pipe(fds) != 0) return 0;
-  const pid_t child = fork();
-  if (child == 0) {
-    close(fds[0]);
-    SceneWalk walk;
-    HeadlessOptions options;
-    options.keepOps = false;
-    options.keySource = [&walk] { return walk.nextKey(); };
-    runHeadless(program, options);
-    const std::uint64_t keys = walk.complete() ? walk.keys() : 0;
-    const bool written = write(fds[1], &keys, sizeof keys) == static_cast<ssize_t>(sizeof keys);
-    _exit(written ? 0 : 1);
-  }
-  close(fds[1]);
-  std::uint64_t keys = 0;
-  if (child < 0 || read(fds[0], &keys, sizeof keys) != static_cast<ssize_t>(sizeof keys)) keys = 0;
-  close(fds[0]);
-  if (child > 0) waitpid(child, nullptr, 0);
-  return keys;
+// <chrono> cannot be used: its literals do not compile with code page 932 as the narrow charset.
+double seconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // A key press as a failure names it.
@@ -90,6 +83,47 @@ std::string keyName(const std::string& key) {
   if (key == "\f") return "Delete";
   if (key == OTHER_KEY) return "a key that types nothing";
   return "\"" + toUtf8(key) + "\"";
+}
+
+// The walk as a headless run takes it, the keys the window walk splits into parts.
+struct HeadlessWalk {
+  std::uint64_t keys = 0;  // keys typed, 0 when they cannot be counted
+  bool complete = false;   // the walk ended the program through its main menu
+};
+
+// The whole walk, run headless in a process of its own (the program's globals stay fresh here).
+// A walk that does not end the program says in that process why and where it stopped.
+HeadlessWalk headlessWalk(const ProgramInfo& program, const std::string& name) {
+  int fds[2];
+  if (pipe(fds) != 0) return {};
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    SceneWalk walk;
+    Whereabouts where;
+    HeadlessOptions options;
+    options.keepOps = false;
+    options.keySource = [&walk] { return walk.nextKey(); };
+    const HeadlessResult result = runWatched(program, options, where);
+    const HeadlessWalk counted{walk.keys(), walk.complete()};
+    if (!counted.complete) {
+      std::printf("FAILED: the headless walk of %s stopped after walk key %llu\n  where: %s\n  %s\n", name.c_str(),
+                  static_cast<unsigned long long>(counted.keys), where.place().text().c_str(),
+                  result.error            ? ("the program reached the error screen: " + errorText(*result.error)).c_str()
+                  : walk.problem().empty() ? "the program ended elsewhere than through its main menu"
+                                           : walk.problem().c_str());
+      std::fflush(stdout);
+    }
+    const bool written = write(fds[1], &counted, sizeof counted) == static_cast<ssize_t>(sizeof counted);
+    _exit(written ? 0 : 1);
+  }
+  close(fds[1]);
+  HeadlessWalk counted;
+  if (child < 0 || read(fds[0], &counted, sizeof counted) != static_cast<ssize_t>(sizeof counted)) counted = {};
+  close(fds[0]);
+  if (child > 0) waitpid(child, nullptr, 0);
+  return counted;
 }
 
 struct Walk {
@@ -110,20 +144,31 @@ class WindowWalk {
 
   int run(const ProgramInfo& program) {
     for (int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE}) std::signal(signal, onCrash);
+    const double started = seconds(CLOCK_MONOTONIC), startedCpu = seconds(CLOCK_PROCESS_CPUTIME_ID);
     typeForBenchmark({.next = [this] { return nextKey(); }, .atOnce = false, .clock = "00:00:00"});
-    watchFrames([this] { check(); });
+    watchFrames([this] { atFrame(); });
     const int status = runInWindow(program);
     watchFrames(nullptr);
+    took_ = seconds(CLOCK_MONOTONIC) - started;
+    tookCpu_ = seconds(CLOCK_PROCESS_CPUTIME_ID) - startedCpu;
     return report(status);
   }
 
  private:
   bool lastPart() const { return walk_.part == walk_.parts; }
 
+  // Whether the screen now belongs to this part: from the wait for key from_ + 1, when key
+  // from_ has been typed, up to the wait for key to_ + 1 (the last part: to the end). The
+  // frames between two waits belong with the later one.
+  bool inPart() const { return keys_ >= from_ && (lastPart() || keys_ < to_); }
+  // The keys typed at the waits of this part so far.
+  std::uint64_t keysInPart() const { return keys_ > from_ ? (lastPart() ? keys_ : std::min(keys_, to_)) - from_ : 0; }
+
   // The walk's next key, typed at a teacher's pace: when the window would wait for one. The
   // window shrinks at the walk's first key and at its middle key, and grows again SHRUNK_KEYS
   // keys later.
   std::string nextKey() {
+    atWait();
     if (!lastPart() && keys_ == to_) return "";  // this part's keys are done: the program ends
     std::string key = scene_.nextKey();
     if (key.empty()) return key;
@@ -146,31 +191,52 @@ class WindowWalk {
 
   static SDL_Window* window() { return SDL_GetWindowFromID(1); }
 
-  // After a frame: the screen against the list painted whole, for the frames of this part.
-  void check() {
-    if (keys_ < from_ || (!lastPart() && keys_ >= to_)) return;
+  // At a wait: the window has presented all it will show until the next key, whether or not it
+  // reported a frame since the last wait, so the screen must show the list painted whole. The
+  // waits at which the picture changed since the wait before are counted, for report().
+  void atWait() {
+    const std::uint64_t picture = canvas().fingerprint();
+    const bool changed = !lastWaitPicture_ || picture != *lastWaitPicture_;
+    lastWaitPicture_ = picture;
+    if (!inPart()) return;
+    if (changed) ++changes_;
+    if (readBack("at the wait for walk key " + std::to_string(keys_ + 1))) ++waits_;
+  }
+
+  // After a frame the window reports: a frame that no wait follows with the same picture (a step
+  // drawn in stages, the error screen, where the run ends) shows too, and must equal the list
+  // painted whole as well.
+  void atFrame() {
+    if (!inPart()) return;
+    if (readBack("after a frame")) ++frames_;
+  }
+
+  // Compares the screen with the list painted whole; false when the window could not be read.
+  bool readBack(const std::string& when) {
     if (!reader_) {
       SDL_SysWMinfo info;
       SDL_VERSION(&info.version);
       if (!SDL_GetWindowWMInfo(window(), &info) || info.subsystem != SDL_SYSWM_X11) {
         fail("the window is not on the X server");
-        return;
+        return false;
       }
       reader_ = std::make_unique<ScreenReader>(info.info.x11.display, info.info.x11.window, walk_.picturesDir);
     }
     const ScreenMatch match = reader_->compare();
-    ++frames_;
-    if (match.width != walk_.width || match.height != walk_.height) ++framesResized_;
     if (!match.problem.empty()) {
-      fail(match.problem);
-    } else if (match.difference) {
+      fail(when + ": " + match.problem);
+      return false;
+    }
+    if (match.width != walk_.width || match.height != walk_.height) ++resized_;
+    if (match.difference) {
       const ScreenDifference& d = *match.difference;
       ++unlike_;
-      fail("the screen at " + std::to_string(match.width) + "x" + std::to_string(match.height) + " shows " +
+      fail(when + ", the screen at " + std::to_string(match.width) + "x" + std::to_string(match.height) + " shows " +
            colourText(d.shown) + " at " + std::to_string(d.x) + "," + std::to_string(d.y) +
            " where the list painted whole shows " + colourText(d.painted) + " (" + std::to_string(d.pixels) +
            " pixels differ)");
     }
+    return true;
   }
 
   // "pradine at 1024x768, after walk key 14 of 789 ("あ")\n  where: ...": the walk key and the
@@ -195,19 +261,44 @@ class WindowWalk {
     std::fflush(stdout);
   }
 
+  // "pradine at 1024x768, part 2 of 2".
+  std::string partName() const {
+    return walk_.name + " at " + std::to_string(walk_.width) + "x" + std::to_string(walk_.height) + ", part " +
+           std::to_string(walk_.part) + " of " + std::to_string(walk_.parts);
+  }
+
   int report(int status) {
+    const std::optional<RuntimeError>& error = lastRuntimeError();
     const bool ended = lastPart() ? scene_.complete() : keys_ == to_;
-    std::printf("%s at %dx%d, part %d of %d: keys %llu to %llu of %llu, %d frames read back (%d at another size), "
-                "%d unlike the list painted whole\n",
-                walk_.name.c_str(), walk_.width, walk_.height, walk_.part, walk_.parts,
-                static_cast<unsigned long long>(from_), static_cast<unsigned long long>(lastPart() ? length_ : to_),
-                static_cast<unsigned long long>(length_), frames_, framesResized_, unlike_);
+    const auto n = [](std::uint64_t count) { return std::to_string(count); };
+    std::printf("%s: keys %s to %s of %s; %s waits and %s frames read back, the picture changed at %s waits; %s read "
+                "back at another size, %s unlike the list painted whole; %.1f s, %.1f s of CPU\n",
+                partName().c_str(), n(from_).c_str(), n(lastPart() ? length_ : to_).c_str(), n(length_).c_str(),
+                n(waits_).c_str(), n(frames_).c_str(), n(changes_).c_str(), n(resized_).c_str(), n(unlike_).c_str(),
+                took_, tookCpu_);
+    bool failed = failed_ || status != 0 || error || !ended;
     if (status != 0) std::printf("FAILED: the program ended with status %d\n", status);
-    if (!ended)
+    if (error) {
+      std::printf("FAILED: %s\n  the program reached the error screen: %s\n", whereNow().c_str(),
+                  errorText(*error).c_str());
+    } else if (!ended) {
       std::printf("FAILED: the walk did not end the program: %s\n",
                   scene_.problem().empty() ? "it ended elsewhere" : scene_.problem().c_str());
-    if (frames_ == 0) std::printf("FAILED: no frame was read back\n");
-    return failed_ || status != 0 || !ended || frames_ == 0 ? 1 : 0;
+    }
+    // Every key of the part was typed at a wait, which must have been read back, and every
+    // change of the picture from one wait to the next must have come as a frame.
+    if (waits_ < keysInPart() || waits_ < changes_ || frames_ < changes_) {
+      failed = true;
+      std::printf("FAILED: %s: %s keys were typed at as many waits, %s waits were read back; the picture changed at "
+                  "%s waits, the window reported %s frames\n",
+                  partName().c_str(), n(keysInPart()).c_str(), n(waits_).c_str(), n(changes_).c_str(),
+                  n(frames_).c_str());
+    }
+    if (changes_ == 0) {
+      failed = true;
+      std::printf("FAILED: %s: no wait of this part showed a picture\n", partName().c_str());
+    }
+    return failed ? 1 : 0;
   }
 
   Walk walk_;
@@ -217,8 +308,12 @@ class WindowWalk {
   std::string lastKey_;
   Whereabouts where_;
   std::unique_ptr<ScreenReader> reader_;
-  int frames_ = 0, framesResized_ = 0, unlike_ = 0;
+  std::optional<std::uint64_t> lastWaitPicture_;  // the canvas's fingerprint at the last wait
+  std::uint64_t waits_ = 0, frames_ = 0;  // read back in this part
+  std::uint64_t changes_ = 0;             // waits of this part at which the picture had changed
+  std::uint64_t resized_ = 0, unlike_ = 0;
   bool failed_ = false;
+  double took_ = 0, tookCpu_ = 0;
 };
 
 int usage() {
@@ -245,9 +340,11 @@ int main(int argc, char** argv) {
                     walk.part < 1 || walk.part > walk.parts))
     return usage();
   if (argc == 5) walk.picturesDir = argv[4];
-  const std::uint64_t length = walkLength(*program);
-  if (length == 0) {
-    std::printf("FAILED: the headless walk of %s did not end the program\n", argv[1]);
+  // A walk that stops headless stops in the window too: the window walk still takes its keys,
+  // to say what the window showed up to there, and fails.
+  const HeadlessWalk headless = headlessWalk(*program, walk.name);
+  if (headless.keys == 0) {
+    std::printf("FAILED: the headless walk of %s typed no key\n", argv[1]);
     return 1;
   }
   VirtualScreen screen(walk.width, walk.height);
@@ -260,5 +357,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   setenv("SDL_VIDEODRIVER", "x11", 1);
-  return WindowWalk(walk, length).run(*program);
+  const int status = WindowWalk(walk, headless.keys).run(*program);
+  return headless.complete ? status : 1;
 }
