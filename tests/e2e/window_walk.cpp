@@ -37,7 +37,7 @@
 #include "engine/platform/window.h"
 #include "engine/startup.h"
 #include "engine/strings.h"
-#include "tools/monkey.h"
+#include "support/test_support.h"
 #include "tools/programs.h"
 #include "tools/scene_walk.h"
 #include "tools/watched_run.h"
@@ -52,6 +52,8 @@
 namespace {
 
 constexpr int SKIPPED = 77;
+// The program's clock in the walk, headless and in the window: it fixes the drills' seeds.
+constexpr const char* WALK_CLOCK = "00:00:00";
 // The keys typed while the window is shrunk.
 constexpr std::uint64_t SHRUNK_KEYS = 12;
 
@@ -103,16 +105,17 @@ HeadlessWalk headlessWalk(const ProgramInfo& program, const std::string& name) {
     SceneWalk walk;
     Whereabouts where;
     HeadlessOptions options;
+    options.time = WALK_CLOCK;
     options.keepOps = false;
     options.keySource = [&walk] { return walk.nextKey(); };
     const HeadlessResult result = runWatched(program, options, where);
     const HeadlessWalk counted{walk.keys(), walk.complete()};
     if (!counted.complete) {
-      std::printf("FAILED: the headless walk of %s stopped after walk key %llu\n  where: %s\n  %s\n", name.c_str(),
-                  static_cast<unsigned long long>(counted.keys), where.place().text().c_str(),
-                  result.error            ? ("the program reached the error screen: " + errorText(*result.error)).c_str()
-                  : walk.problem().empty() ? "the program ended elsewhere than through its main menu"
-                                           : walk.problem().c_str());
+      std::printf("FAILED: the headless walk of %s stopped after walk key %llu\n  where: %s\n  %s\n  %s\n",
+                  name.c_str(), static_cast<unsigned long long>(counted.keys), where.place().text().c_str(),
+                  result.error ? ("the program reached the error screen: " + errorText(*result.error)).c_str()
+                               : walk.problem().c_str(),
+                  walkAgain(name, 0, WALK_CLOCK).c_str());
       std::fflush(stdout);
     }
     const bool written = write(fds[1], &counted, sizeof counted) == static_cast<ssize_t>(sizeof counted);
@@ -145,7 +148,7 @@ class WindowWalk {
   int run(const ProgramInfo& program) {
     for (int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE}) std::signal(signal, onCrash);
     const double started = seconds(CLOCK_MONOTONIC), startedCpu = seconds(CLOCK_PROCESS_CPUTIME_ID);
-    typeForBenchmark({.next = [this] { return nextKey(); }, .atOnce = false, .clock = "00:00:00"});
+    typeForBenchmark({.next = [this] { return nextKey(); }, .atOnce = false, .clock = WALK_CLOCK});
     watchFrames([this] { atFrame(); });
     const int status = runInWindow(program);
     watchFrames(nullptr);
@@ -298,6 +301,7 @@ class WindowWalk {
       failed = true;
       std::printf("FAILED: %s: no wait of this part showed a picture\n", partName().c_str());
     }
+    if (failed) std::printf("%s\n", walkAgain(walk_.name, 0, WALK_CLOCK).c_str());
     return failed ? 1 : 0;
   }
 
