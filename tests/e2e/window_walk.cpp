@@ -285,8 +285,7 @@ class WindowWalk {
       std::printf("FAILED: %s\n  the program reached the error screen: %s\n", whereNow().c_str(),
                   errorText(*error).c_str());
     } else if (!ended) {
-      std::printf("FAILED: the walk did not end the program: %s\n",
-                  scene_.problem().empty() ? "it ended elsewhere" : scene_.problem().c_str());
+      std::printf("FAILED: the walk did not end the program: %s\n", scene_.problem().c_str());
     }
     // Every key of the part was typed at a wait, which must have been read back, and every
     // change of the picture from one wait to the next must have come as a frame.

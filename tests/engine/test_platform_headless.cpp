@@ -126,6 +126,8 @@ void runFor(double seconds) {
 // a run that keeps taking keys goes on past the limit, however long it lasts in all (here twice
 // the limit, each key after a twentieth of it).
 TEST(Headless, ARunThatKeepsTakingKeysGoesOnPastTheHangLimit) {
+  // A child process of its own, started afresh, so that a watch that fires shows what it said.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         HeadlessOptions options;
