@@ -153,10 +153,11 @@ std::string startVideoOnADisplay() {
     if (display.empty()) continue;
     const std::string where = std::string(system.variable) + "=" + display;
     if (startVideo(system.driver)) return where;
-    const std::string why = system.driver == std::string("x11") ? whyNoX() : std::string("SDL: ") + SDL_GetError();
+    const std::string why = std::strcmp(system.driver, "x11") == 0 ? whyNoX() : std::string("SDL: ") + SDL_GetError();
     tried += std::string(tried.empty() ? "" : "; ") + "no " + system.what + " answers at " + where + ": " + why;
   }
-  if (tried.empty()) tried = "DISPLAY and WAYLAND_DISPLAY are not set: there is no X server or Wayland compositor to show it on";
+  if (tried.empty())
+    tried = "DISPLAY and WAYLAND_DISPLAY are not set: there is no X server or Wayland compositor to show it on";
   std::fprintf(stderr, "%s: cannot open a window: %s\n", program.c_str(), tried.c_str());
   throw ProgramEnd{};
 }
