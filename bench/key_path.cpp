@@ -26,7 +26,9 @@ constexpr int CANVAS_W = 1366, CANVAS_H = 768;
 constexpr int ENTRY_LEFT = 1000, ENTRY_TOP = 630, ENTRY_RIGHT = 1300, ENTRY_BOTTOM = 690;
 // How long the window is left after a step, so that it sleeps when the next key comes.
 constexpr long SETTLE_NS = 50'000'000;
-constexpr double GIVE_UP_S = 2;
+// How long a key may take to show before the bench gives up: far beyond any key's time, even on
+// a busy machine, so that only a window that does not take keys at all ends it.
+constexpr double GIVE_UP_S = 30;
 
 double now() {
   timespec t{};
@@ -80,12 +82,15 @@ int main(int argc, char** argv) {
   }
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
-    std::fprintf(stderr, "key-path: no display\n");
+    std::fprintf(stderr, "key-path: cannot open the display %s\n", XDisplayName(nullptr));
     return 1;
   }
   const Window window = std::strtoul(argv[1], nullptr, 0);
   XWindowAttributes attributes{};
-  if (!XGetWindowAttributes(display, window, &attributes)) return 1;
+  if (window == 0 || !XGetWindowAttributes(display, window, &attributes)) {
+    std::fprintf(stderr, "key-path: no window %s on the display %s\n", argv[1], XDisplayName(nullptr));
+    return 1;
+  }
   const Area entry = entryOn(attributes.width, attributes.height);
   std::vector<KeySym> keys;
   for (const char* k = argv[2]; *k != '\0'; ++k) {
@@ -107,7 +112,9 @@ int main(int argc, char** argv) {
       send(display, window, sym);
       while (readArea(display, window, entry) == before)
         if (now() - sent > GIVE_UP_S) {
-          std::fprintf(stderr, "key-path: the entry did not change\n");
+          const char* name = XKeysymToString(sym);
+          std::fprintf(stderr, "key-path: the entry did not change within %.0f s of key %zu of round %d (%s)\n",
+                       GIVE_UP_S, ms.size() % keys.size() + 1, round + 1, name != nullptr ? name : "no key");
           return 1;
         }
       ms.push_back((now() - sent) * 1000);

@@ -109,6 +109,12 @@ int typeInWindow(const ProgramInfo& program, const std::string& name, const std:
   std::printf("window-opens-at %.6f\n", wallSeconds());
   std::fflush(stdout);
   const int status = runInWindow(program);
+  // Without a window (it could not open one: runInWindow has said why) there is nothing to measure.
+  if (status != 0 || windowStats().frames == 0) {
+    std::fprintf(stderr, "window-bench: %s ended with status %d, having shown %d frames in its window: no figures\n",
+                 name.c_str(), status, windowStats().frames);
+    return status != 0 ? status : 1;
+  }
   std::printf("first-frame-at %.6f\n", windowStats().firstFrameAt);
   std::printf("peak memory %s: %s\n", name.c_str(), statusLine("VmHWM").c_str());
   return status;

@@ -5,7 +5,9 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <time.h>
@@ -29,6 +31,7 @@ constexpr int UNTIL_AN_EVENT = -1;
 constexpr double WHOLE_PAINT_SHARE = 0.25;
 
 WindowStats stats;
+bool dummyVideo = false;  // the engine's tests run the window on SDL's dummy driver
 std::optional<BenchKeyboard> benchKeyboard;
 std::function<void()> framePresented;  // a test's watch on the frames
 class WindowBackend;
@@ -97,6 +100,68 @@ bool destroys(const SDL_SysWMmsg& msg) {
 
 }  // namespace x11
 
+// A windowing system a window can be shown on: SDL's video driver for it and the variable that
+// names its display.
+struct WindowingSystem {
+  const char* driver;
+  const char* variable;
+  const char* what;
+};
+// In SDL's own order. SDL left to choose would fall back to its off-screen driver where neither
+// answers, and the program would run for ever with no window to show or close.
+constexpr WindowingSystem WINDOWING_SYSTEMS[] = {{"x11", "DISPLAY", "X server"},
+                                                 {"wayland", "WAYLAND_DISPLAY", "Wayland compositor"}};
+
+// The display the variable names, "" where it is unset or empty.
+std::string displayOf(const WindowingSystem& system) {
+  const char* name = std::getenv(system.variable);
+  return name != nullptr ? name : "";
+}
+
+// Why SDL could not start on the X server at DISPLAY. Xlib, asked again, leaves errno set where
+// the connection was refused; a server that answers Xlib has SDL's own reason.
+std::string whyNoX() {
+  const std::string sdl = SDL_GetError();
+  errno = 0;
+  if (Display* display = XOpenDisplay(nullptr)) {
+    XCloseDisplay(display);
+    return "SDL: " + sdl;
+  }
+  const int error = errno;
+  return std::string("Xlib cannot connect to it") + (error != 0 ? std::string(" (") + std::strerror(error) + ")" : "");
+}
+
+// Starts SDL's video on the named driver alone, whatever SDL_VIDEODRIVER in the environment says.
+bool startVideo(const char* driver) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+  return SDL_Init(SDL_INIT_VIDEO) == 0;
+}
+
+// Starts SDL's video on the first windowing system whose display is named and answers, and returns
+// its display ("DISPLAY=:0"); or says on standard error which displays it tried and why none
+// answered, and ends the program.
+std::string startVideoOnADisplay() {
+  const std::string program = program_invocation_short_name;
+  if (dummyVideo) {
+    if (startVideo("dummy")) return "SDL's dummy video driver";
+    std::fprintf(stderr, "%s: cannot start SDL's dummy video driver: %s\n", program.c_str(), SDL_GetError());
+    throw ProgramEnd{};
+  }
+  std::string tried;
+  for (const WindowingSystem& system : WINDOWING_SYSTEMS) {
+    const std::string display = displayOf(system);
+    if (display.empty()) continue;
+    const std::string where = std::string(system.variable) + "=" + display;
+    if (startVideo(system.driver)) return where;
+    const std::string why = std::strcmp(system.driver, "x11") == 0 ? whyNoX() : std::string("SDL: ") + SDL_GetError();
+    tried += std::string(tried.empty() ? "" : "; ") + "no " + system.what + " answers at " + where + ": " + why;
+  }
+  if (tried.empty())
+    tried = "DISPLAY and WAYLAND_DISPLAY are not set: there is no X server or Wayland compositor to show it on";
+  std::fprintf(stderr, "%s: cannot open a window: %s\n", program.c_str(), tried.c_str());
+  throw ProgramEnd{};
+}
+
 // Painted whole, a list may start with boxes in colour 15 through and through, which paint only
 // the background fitCanvas has just painted: colour 15 blended into colour 15 stays exactly
 // colour 15, so they are passed over. A clear paints its own colour and is painted.
@@ -116,10 +181,7 @@ class WindowBackend : public Backend {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // The window surface straight from the windowing system, not through an OpenGL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
-      throw ProgramEnd{};
-    }
+    const std::string display = startVideoOnADisplay();
     // The window opens at the size of the screen's usable area, so it fills the screen even
     // where no window manager maximises it; it stays hidden until start-up maximises it.
     SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, CANVAS_WIDTH, CANVAS_HEIGHT};
@@ -128,7 +190,8 @@ class WindowBackend : public Backend {
     window_ = SDL_CreateWindow(title.c_str(), area.x, area.y, area.w, area.h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
-      std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+      std::fprintf(stderr, "%s: cannot open a window on %s: SDL: %s\n", program_invocation_short_name,
+                   display.c_str(), SDL_GetError());
       SDL_Quit();
       throw ProgramEnd{};
     }
@@ -451,6 +514,8 @@ WholePaint paintWhole() { return openWindow != nullptr ? openWindow->paintWhole(
 void typeForBenchmark(BenchKeyboard keyboard) { benchKeyboard = std::move(keyboard); }
 
 void watchFrames(std::function<void()> presented) { framePresented = std::move(presented); }
+
+void openWindowsOnDummyVideo() { dummyVideo = true; }
 
 int runInWindow(const ProgramInfo& program) {
   try {

@@ -6,6 +6,9 @@
 
 #include "../startup.h"
 
+// The window opens on the X server DISPLAY names, or else on the Wayland compositor
+// WAYLAND_DISPLAY names. Where neither answers, the program says on standard error which displays
+// it tried and why, and runInWindow returns 1 at once.
 int runInWindow(const ProgramInfo& program);
 
 // What the window has shown so far, for benchmarks.
@@ -47,3 +50,8 @@ void typeForBenchmark(BenchKeyboard keyboard);
 // For tests, before runInWindow: called after every frame the window presents, once the screen
 // holds it (SDL has sent it to the windowing system and waited for it to be taken in).
 void watchFrames(std::function<void()> presented);
+
+// For the engine's own tests, before runInWindow: windows open on SDL's dummy video driver, which
+// needs no display and shows nothing; the tests push events into SDL's queue themselves. A
+// program never does this, whatever SDL_VIDEODRIVER says.
+void openWindowsOnDummyVideo();

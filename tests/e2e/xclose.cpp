@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   }
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
-    std::fprintf(stderr, "xclose: cannot open the display\n");
+    std::fprintf(stderr, "xclose: cannot open the display %s\n", XDisplayName(nullptr));
     return 2;
   }
   const Window window = static_cast<Window>(std::strtoul(argv[1], nullptr, 0));

@@ -25,7 +25,7 @@ void menu() { menuBody(); }
 
 // Runs body as a program's main menu in a window; returns the exit status.
 int runWindowed(std::function<void()> body) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  openWindowsOnDummyVideo();
   menuBody = std::move(body);
   return runInWindow(ProgramInfo{"Window test", menu, false});
 }
