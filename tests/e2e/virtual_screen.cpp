@@ -87,7 +87,10 @@ VirtualScreen::VirtualScreen(int width, int height) {
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  const char* argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten", "tcp", nullptr};
+  // It never resets: by default an X server resets when its last client leaves, and a client
+  // leaving just as the next one connects would leave that one no display.
+  const char* argv[] = {"Xvfb",     "-displayfd", "3",        "-screen", "0", screen.c_str(),
+                        "-nolisten", "tcp",        "-noreset", nullptr};
   const int spawned = posix_spawnp(&server_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
