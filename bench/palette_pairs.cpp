@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/headless.h"
 #include "support/ink_pairs.h"
 #include "tools/programs.h"
 #include "tools/scene_walk.h"
+#include "tools/watched_run.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     HeadlessOptions options;
     options.time = "10:20:30";
     options.keySource = [&walk] { return walk.nextKey(); };
-    for (const auto& [pair, seen] : inkPairs(runHeadless(*program, options).ops))
+    for (const auto& [pair, seen] : inkPairs(runWatched(*program, options).ops))
       if (all || seen.matters)
         rows.push_back({name, placeInWalk(walk, seen.keysBefore), pair, seen, score(pair, palette)});
   }
