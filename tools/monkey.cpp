@@ -210,7 +210,7 @@ class SharedProgress {
 
 // Waits for a child run to end. Returns what went wrong, or "" when nothing did; hung, whether
 // it stopped taking keys (its headless run's watch ended it).
-std::string watch(pid_t child, const Progress& progress, const MonkeyOptions& options, bool& hung) {
+std::string outcome(pid_t child, const Progress& progress, const MonkeyOptions& options, bool& hung) {
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
@@ -259,7 +259,7 @@ int runMonkey(const ProgramInfo& program, const std::string& name, const MonkeyO
     const pid_t child = shared.start([&](Progress& p) { walkOneRun(program, name, options, turn, p); });
     if (child < 0) return 1;
     bool hung = false;
-    const std::string fault = watch(child, progress, options, hung);
+    const std::string fault = outcome(child, progress, options, hung);
     if (!fault.empty()) {
       std::fprintf(stderr,
                    "monkey: %s, seed %llu: the scene walk at turn %u %s after %llu keys\n"
@@ -278,7 +278,7 @@ int runMonkey(const ProgramInfo& program, const std::string& name, const MonkeyO
     if (child < 0) return 1;
     ++runs;
     bool hung = false;
-    const std::string fault = watch(child, progress, options, hung);
+    const std::string fault = outcome(child, progress, options, hung);
     const std::uint64_t runKeys = progress.taken.load();
     if (!fault.empty()) {
       const std::string path = saveKeys(name, options, typed, typed + runKeys);
