@@ -5,7 +5,6 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,15 +20,9 @@ namespace {
 // loaded machine may keep it waiting for many times that.
 constexpr int START_SECONDS = 60;
 
-double now() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// The first line read from fd within START_SECONDS, without its newline, and how the reading
-// ended: at the newline, with the writer gone (the pipe closed), at the time limit, or on an
-// error (errno in error).
+// The first line read from fd, without its newline, and how the reading ended: at the newline,
+// with the writer gone (the pipe closed), after START_SECONDS without a byte, or on an error
+// (errno in error). Xvfb writes its display number in one go.
 struct Line {
   enum class End { Newline, Closed, TimedOut, Failed };
   std::string text;
@@ -38,30 +31,28 @@ struct Line {
 };
 Line lineWithin(int fd) {
   Line line;
-  const double deadline = now() + START_SECONDS;
-  for (double left = START_SECONDS; left > 0; left = deadline - now()) {
+  for (;;) {
     pollfd p{fd, POLLIN, 0};
-    const int ready = poll(&p, 1, static_cast<int>(left * 1000) + 1);
-    if (ready == 0) continue;  // the time left is measured again
+    const int ready = poll(&p, 1, START_SECONDS * 1000);
+    if (ready == 0) return line;
     char c = 0;
     const ssize_t got = ready < 0 ? -1 : read(fd, &c, 1);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       line.end = Line::End::Failed;
       line.error = errno;
-      break;
+      return line;
     }
     if (got == 0) {
       line.end = Line::End::Closed;
-      break;
+      return line;
     }
     if (c == '\n') {
       line.end = Line::End::Newline;
-      break;
+      return line;
     }
     line.text += c;
   }
-  return line;
 }
 
 // "exit status 1", "signal 9": how a child that ended did so.
