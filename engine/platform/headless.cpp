@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "../fresh_globals.h"
 #include "canvas.h"
 #include "hang_watch.h"
 #include "keys.h"
@@ -74,10 +75,12 @@ std::vector<std::string> parseKeys(const std::string& script) {
 
 HeadlessResult runHeadless(const ProgramInfo& program, const HeadlessOptions& options) {
   if (!options.shotsDir.empty()) std::filesystem::create_directories(options.shotsDir);
+  // What a program starts on, whatever a run before it in this process left.
+  freshGlobals();
   Canvas& c = canvas();
+  c.startAfresh();
   c.logging = options.keepOps;
   c.logOut = options.opsOut;
-  c.resetLog();
   HeadlessBackend headless(options);
   installBackend(&headless);
   runProgram(program);

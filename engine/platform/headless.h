@@ -1,5 +1,6 @@
 // The headless back end: scripted keys, a fixed clock, the operation log and PNG pictures.
-// Used by tools/replay and by the scene tests; a run in a test process is one program run.
+// Used by tools/replay and by the scene tests. Each run starts on what a program starts on (its
+// globals at 0, an empty canvas), whatever runs came before it in the process.
 #pragma once
 
 #include <functional>
