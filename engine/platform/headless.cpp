@@ -18,14 +18,19 @@ constexpr int EMPTY_POLLS_AT_END = 64;
 class HeadlessBackend : public Backend {
  public:
   HeadlessBackend(const HeadlessOptions& options)
-      : options_(options), script_(options.keys), watch_(options.hangSeconds) {}
+      : options_(options),
+        script_(options.keys),
+        watch_(options.hangSeconds, options.hangClockSeconds, [&options] {
+          return (options.report ? options.report() : "") +
+                 (options.wayBack.empty() ? "" : "  " + options.wayBack + "\n");
+        }) {}
 
   std::string pollKey() override {
     watch_.polling();
     takeShot();
     std::string key = options_.keySource ? options_.keySource() : script_.next();
     keys_ += !key.empty();
-    watch_.polled(keys_, options_.where ? options_.where() : "");
+    watch_.polled(keys_);
     if (!key.empty()) {
       emptyPolls_ = 0;
       return key;

@@ -1,8 +1,10 @@
 // Key scripts read one key press per character, a headless run that keeps only what it was
-// asked for, and its hang watch, which leaves alone a run that keeps taking keys.
+// asked for, and its hang watch, which leaves alone a run that keeps taking keys and ends one
+// that does not.
 #include <gtest/gtest.h>
 
 #include <time.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -122,29 +124,85 @@ void runFor(double seconds) {
 }
 }  // namespace
 
-// The hang watch measures the processor time from the program's last key, not from the start:
-// a run that keeps taking keys goes on past the limit, however long it lasts in all (here twice
-// the limit, each key after a twentieth of it).
+// The hang watch measures the processor time from the program's last key, not from the start,
+// and not the clock's: a run that keeps taking keys goes on past the limit, however long it
+// lasts in all (here twice the limit, each key after a twentieth of it), and so does a run whose
+// thread is kept off the processor for twice the limit between two keys, as a busy machine may
+// keep it.
 TEST(Headless, ARunThatKeepsTakingKeysGoesOnPastTheHangLimit) {
   // A child process of its own, started afresh, so that a watch that fires shows what it said.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        HeadlessOptions options;
-        options.keys = std::string(40, 'k');
-        options.hangSeconds = 1;
-        runHeadless(ProgramInfo{"Busy",
-                                [] {
-                                  for (;;) {
+  static void (*betweenKeys)();
+  const struct {
+    const char* keys;
+    void (*betweenKeys)();
+  } cases[] = {
+      {"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk", [] { runFor(0.05); }},
+      {"k", [] { sleep(2); }},
+  };
+  for (const auto& c : cases) {
+    betweenKeys = c.betweenKeys;
+    EXPECT_EXIT(
+        {
+          HeadlessOptions options;
+          options.keys = c.keys;
+          options.hangSeconds = 1;
+          runHeadless(ProgramInfo{"Busy",
+                                  [] {
+                                    for (;;) {
+                                      while (PfINKEY24().empty()) {
+                                      }
+                                      betweenKeys();
+                                    }
+                                  },
+                                  false},
+                      options);
+          std::fprintf(stderr, "the run took its keys to the end\n");
+          std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "the run took its keys to the end")
+        << c.keys;
+  }
+}
+
+// A run that stops taking keys is ended with HANG_EXIT_STATUS, saying so: one that spins, once
+// it has used its limit of processor time since its last key (not before nine tenths of it,
+// which the scene says it has spun, nor twice it, when the scene says the watch let it spin);
+// one asleep in a loop or blocked on a read, which uses none, once it has gone its limit by the
+// clock.
+TEST(Headless, EndsARunThatStopsTakingKeys) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  static void (*stuck)();
+  const struct {
+    void (*scene)();
+    double hangSeconds, hangClockSeconds;
+    const char* says;
+  } cases[] = {
+      {[] { spinPastTheHangLimit(2); }, 2, HANG_CLOCK_SECONDS,
+       "spun for nine tenths of the hang limit\n.*"
+       "headless run: the program ran for 2 s of processor time without asking for a key, after 1 keys\n"},
+      {[] { waitPastTheHangClock(1, Stuck::Asleep); }, HANG_SECONDS, 1,
+       "^headless run: the program went 1 s by the clock without asking for a key, after 1 keys\n"},
+      {[] { waitPastTheHangClock(1, Stuck::Reading); }, HANG_SECONDS, 1,
+       "^headless run: the program went 1 s by the clock without asking for a key, after 1 keys\n"},
+  };
+  for (const auto& c : cases) {
+    stuck = c.scene;
+    EXPECT_EXIT(
+        {
+          HeadlessOptions options;
+          options.keys = "k";
+          options.hangSeconds = c.hangSeconds;
+          options.hangClockSeconds = c.hangClockSeconds;
+          runHeadless(ProgramInfo{"Stuck",
+                                  [] {
                                     while (PfINKEY24().empty()) {
                                     }
-                                    runFor(0.05);
-                                  }
-                                },
-                                false},
-                    options);
-        std::fprintf(stderr, "the run took its keys to the end\n");
-        std::_Exit(0);
-      },
-      testing::ExitedWithCode(0), "the run took its keys to the end");
+                                    stuck();
+                                  },
+                                  false},
+                      options);
+        },
+        testing::ExitedWithCode(HANG_EXIT_STATUS), c.says);
+  }
 }
