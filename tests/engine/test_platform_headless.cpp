@@ -1,5 +1,5 @@
 // Key scripts read one key press per character, a headless run that keeps only what it was
-// asked for, and its hang watch, which leaves alone a run that keeps taking keys and ends one
+// asked for and starts afresh, and its hang watch, which leaves alone a run that keeps taking keys and ends one
 // that does not.
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@
 #include "engine/platform/keys.h"
 #include "engine/platform/platform.h"
 #include "engine/prompts.h"
+#include "engine/runtime.h"
+#include "engine/state.h"
 #include "support/test_support.h"
 
 namespace {
@@ -107,6 +109,37 @@ TEST(Headless, KeepsOnlyWhatItWasAskedFor) {
   EXPECT_NE(seenAtKey.find("\"one\"\nKEY \"a\"\n"), std::string::npos) << seenAtKey;
   const std::string all = written.str();
   EXPECT_TRUE(all.ends_with("\nLINE 1,2 3,4 c5 w3\nKEY \"b\"\n")) << all;
+}
+
+// Every run starts on what a program starts on, whatever the run before it in the process left:
+// the engine's globals at 0 or empty, and an empty canvas with the default font.
+TEST(Headless, EachRunStartsOnWhatAProgramStartsOn) {
+  runHeadless(ProgramInfo{"Leaves",
+                          [] {
+                            FMAESU = 7;
+                            Y = 3;
+                            KAKKO = 1;
+                            T_A(80) = 5;
+                            AINP_S = "12";
+                            FE_SETFONTBOLD(true);
+                            FE_SETFONTITALIC(true);
+                            PsSYMBOL40(10, 10, 1, 1, 0, "x");
+                          },
+                          false},
+              {});
+  static std::string found;
+  runHeadless(ProgramInfo{"Finds",
+                          [] {
+                            const Canvas& c = canvas();
+                            found = "FMAESU " + std::to_string(ROUNDED(FMAESU)) + ", Y " + std::to_string(ROUNDED(Y)) +
+                                    ", KAKKO " + std::to_string(ROUNDED(KAKKO)) + ", T(80) " +
+                                    std::to_string(ROUNDED(T_A(80))) + ", AINP$ \"" + AINP_S + "\", bold " +
+                                    std::to_string(c.font.bold) + ", italic " + std::to_string(c.font.italic) +
+                                    ", operations " + std::to_string(canvas().displayList().size());
+                          },
+                          false},
+              {});
+  EXPECT_EQ(found, "FMAESU 0, Y 0, KAKKO 0, T(80) 0, AINP$ \"\", bold 0, italic 0, operations 0");
 }
 
 }  // namespace
