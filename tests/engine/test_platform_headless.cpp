@@ -157,11 +157,12 @@ void runFor(double seconds) {
 }
 }  // namespace
 
-// The hang watch measures the processor time from the program's last key, not from the start,
-// and not the clock's: a run that keeps taking keys goes on past the limit, however long it
-// lasts in all (here twice the limit, each key after a twentieth of it), and so does a run whose
-// thread is kept off the processor for twice the limit between two keys, as a busy machine may
-// keep it.
+// The hang watch measures the processor time and the clock's time from the program's last key,
+// not from the start, and the processor time is not the clock's: a run that keeps taking keys
+// goes on past both limits, however long it lasts in all (here twice the processor limit, which
+// takes at least as long by the clock, each key after a twentieth of it), and so does a run
+// whose thread is kept off the processor for twice the limit between two keys, as a busy machine
+// may keep it.
 TEST(Headless, ARunThatKeepsTakingKeysGoesOnPastTheHangLimit) {
   // A child process of its own, started afresh, so that a watch that fires shows what it said.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -169,9 +170,10 @@ TEST(Headless, ARunThatKeepsTakingKeysGoesOnPastTheHangLimit) {
   const struct {
     const char* keys;
     void (*betweenKeys)();
+    double hangClockSeconds;
   } cases[] = {
-      {"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk", [] { runFor(0.05); }},
-      {"k", [] { sleep(2); }},
+      {"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk", [] { runFor(0.05); }, 1.5},
+      {"k", [] { sleep(2); }, HANG_CLOCK_SECONDS},
   };
   for (const auto& c : cases) {
     betweenKeys = c.betweenKeys;
@@ -180,6 +182,7 @@ TEST(Headless, ARunThatKeepsTakingKeysGoesOnPastTheHangLimit) {
           HeadlessOptions options;
           options.keys = c.keys;
           options.hangSeconds = 1;
+          options.hangClockSeconds = c.hangClockSeconds;
           runHeadless(ProgramInfo{"Busy",
                                   [] {
                                     for (;;) {
