@@ -67,14 +67,17 @@ HeadlessResult runWatched(const ProgramInfo& program, HeadlessOptions options, W
     }
     return key;
   };
-  options.where = [&] {
-    return typed.count() == 0 ? "has taken no key since it started" : whereabouts.place().lastKeyText();
+  options.report = [&] {
+    return "  where: " +
+           (typed.count() == 0 ? "has taken no key since it started" : whereabouts.place().lastKeyText()) +
+           "\n  " + typed.text(options.time) + "\n";
   };
   HeadlessResult result = runHeadless(program, options);
   if (result.error) {
-    std::fprintf(stderr, "headless run: ended on the error screen: %s\n  where: %s\n  %s\n",
+    std::fprintf(stderr, "headless run: ended on the error screen: %s\n  where: %s\n  %s\n%s",
                  errorText(*result.error).c_str(), whereabouts.place().text().c_str(),
-                 typed.text(options.time).c_str());
+                 typed.text(options.time).c_str(),
+                 options.wayBack.empty() ? "" : ("  " + options.wayBack + "\n").c_str());
     std::fflush(stderr);
   }
   return result;

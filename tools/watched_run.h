@@ -1,8 +1,9 @@
 // A headless run whose failures say what went wrong and where. Each key of its keyboard goes
 // through a Whereabouts (whereabouts.h): a run that stops taking keys (HeadlessOptions::
 // hangSeconds) is ended saying where the program last took one, and a run that ends on the error
-// screen is reported on stderr with what raised it, where the program was and the keys typed.
-// The tools, the walks and the tests run programs so, whatever then catches the error screen.
+// screen is reported on stderr with what raised it and where the program was; both give the keys
+// typed and the options' wayBack, when set. The tools, the walks and the tests run programs so,
+// whatever then catches the error screen.
 #pragma once
 
 #include <string>

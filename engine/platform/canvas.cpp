@@ -71,6 +71,13 @@ void Canvas::logKey(const std::string& key) {
 
 void Canvas::clear() { add(withState(OpKind::Clear, 15)); }
 
+void Canvas::startAfresh() {
+  restart();
+  log_.clear();
+  font = {};
+  pen = 1;
+}
+
 void PsLINE(float x1, float y1, float x2, float y2, int colour, LineMode mode, int fillColour, Corner corner) {
   static constexpr OpKind kinds[] = {OpKind::Line, OpKind::Box, OpKind::FilledBox};
   Op op = withState(kinds[static_cast<int>(mode)], colourNumber(colour));

@@ -118,7 +118,8 @@ class Canvas {
   Bounds takeDamage();
 
   const std::vector<Op>& log() const { return log_; }
-  void resetLog() { log_.clear(); }
+  // Back to what a program starts on: nothing in the list or the log, the default font and pen.
+  void startAfresh();
   // The log, leaving it empty.
   std::vector<Op> takeLog() { return std::exchange(log_, {}); }
 

@@ -7,9 +7,20 @@
 
 #include "headless.h"
 
-HangWatch::HangWatch(double seconds) : seconds_(seconds) {
-  if (seconds_ <= 0 || pthread_getcpuclockid(pthread_self(), &programClock_) != 0) return;
+namespace {
+double secondsOf(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+}  // namespace
+
+HangWatch::HangWatch(double processorSeconds, double clockSeconds, std::function<std::string()> report)
+    : processorSeconds_(processorSeconds), clockSeconds_(clockSeconds), report_(std::move(report)) {
+  if ((processorSeconds_ <= 0 && clockSeconds_ <= 0) || pthread_getcpuclockid(pthread_self(), &programClock_) != 0)
+    return;
   lastPoll_ = programSeconds();
+  lastPollClock_ = secondsOf(CLOCK_MONOTONIC);
   thread_ = std::thread([this] { watch(); });
 }
 
@@ -23,35 +34,45 @@ HangWatch::~HangWatch() {
   thread_.join();
 }
 
-double HangWatch::programSeconds() const {
-  timespec t{};
-  clock_gettime(programClock_, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+double HangWatch::programSeconds() const { return secondsOf(programClock_); }
 
 void HangWatch::polling() {
   const std::lock_guard lock(mutex_);
   inSource_ = true;
 }
 
-void HangWatch::polled(std::uint64_t keys, std::string where) {
+void HangWatch::polled(std::uint64_t keys) {
   const std::lock_guard lock(mutex_);
   inSource_ = false;
-  if (thread_.joinable()) lastPoll_ = programSeconds();
+  if (thread_.joinable()) {
+    lastPoll_ = programSeconds();
+    lastPollClock_ = secondsOf(CLOCK_MONOTONIC);
+  }
   keys_ = keys;
-  where_ = std::move(where);
+}
+
+std::string HangWatch::overrun() const {
+  char text[96];
+  if (processorSeconds_ > 0 && programSeconds() - lastPoll_ >= processorSeconds_) {
+    std::snprintf(text, sizeof text, "ran for %g s of processor time", processorSeconds_);
+    return text;
+  }
+  if (clockSeconds_ > 0 && secondsOf(CLOCK_MONOTONIC) - lastPollClock_ >= clockSeconds_) {
+    std::snprintf(text, sizeof text, "went %g s by the clock", clockSeconds_);
+    return text;
+  }
+  return "";
 }
 
 void HangWatch::watch() {
   std::unique_lock lock(mutex_);
   while (!done_) {
     wake_.wait_for(lock, std::chrono::milliseconds(100));
-    if (done_ || inSource_ || programSeconds() - lastPoll_ < seconds_) continue;
-    std::fprintf(stderr,
-                 "headless run: the program ran for %g s of processor time without asking for a key, after %llu "
-                 "keys\n",
-                 seconds_, static_cast<unsigned long long>(keys_));
-    if (!where_.empty()) std::fprintf(stderr, "  where: %s\n", where_.c_str());
+    if (done_ || inSource_) continue;
+    const std::string overran = overrun();
+    if (overran.empty()) continue;
+    std::fprintf(stderr, "headless run: the program %s without asking for a key, after %llu keys\n%s",
+                 overran.c_str(), static_cast<unsigned long long>(keys_), report_ ? report_().c_str() : "");
     std::fflush(nullptr);
     std::_Exit(HANG_EXIT_STATUS);
   }

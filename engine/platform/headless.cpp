@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "../fresh_globals.h"
 #include "canvas.h"
 #include "hang_watch.h"
 #include "keys.h"
@@ -17,14 +18,19 @@ constexpr int EMPTY_POLLS_AT_END = 64;
 class HeadlessBackend : public Backend {
  public:
   HeadlessBackend(const HeadlessOptions& options)
-      : options_(options), script_(options.keys), watch_(options.hangSeconds) {}
+      : options_(options),
+        script_(options.keys),
+        watch_(options.hangSeconds, options.hangClockSeconds, [&options] {
+          return (options.report ? options.report() : "") +
+                 (options.wayBack.empty() ? "" : "  " + options.wayBack + "\n");
+        }) {}
 
   std::string pollKey() override {
     watch_.polling();
     takeShot();
     std::string key = options_.keySource ? options_.keySource() : script_.next();
     keys_ += !key.empty();
-    watch_.polled(keys_, options_.where ? options_.where() : "");
+    watch_.polled(keys_);
     if (!key.empty()) {
       emptyPolls_ = 0;
       return key;
@@ -74,10 +80,12 @@ std::vector<std::string> parseKeys(const std::string& script) {
 
 HeadlessResult runHeadless(const ProgramInfo& program, const HeadlessOptions& options) {
   if (!options.shotsDir.empty()) std::filesystem::create_directories(options.shotsDir);
+  // What a program starts on, whatever a run before it in this process left.
+  freshGlobals();
   Canvas& c = canvas();
+  c.startAfresh();
   c.logging = options.keepOps;
   c.logOut = options.opsOut;
-  c.resetLog();
   HeadlessBackend headless(options);
   installBackend(&headless);
   runProgram(program);

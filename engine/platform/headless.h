@@ -1,5 +1,6 @@
 // The headless back end: scripted keys, a fixed clock, the operation log and PNG pictures.
-// Used by tools/replay and by the scene tests; a run in a test process is one program run.
+// Used by tools/replay and by the scene tests. Each run starts on what a program starts on (its
+// globals at 0, an empty canvas), whatever runs came before it in the process.
 #pragma once
 
 #include <functional>
@@ -15,6 +16,10 @@
 // How much processor time a headless run may use without polling for a key (hang_watch.h). A
 // scene polls within a fraction of a second of its last key, in the sanitizer build too.
 constexpr double HANG_SECONDS = 30;
+// How long by the clock it may go without polling: a scene asleep in a loop, or blocked on a
+// read, uses no processor time. Far above the longest a healthy scene takes on a machine however
+// busy, and far below the time limit of a test.
+constexpr double HANG_CLOCK_SECONDS = 300;
 // The exit status of a process whose headless run stopped taking keys.
 constexpr int HANG_EXIT_STATUS = 4;
 
@@ -36,12 +41,20 @@ struct HeadlessOptions {
   // When set, every operation's line of the readable log (describe) is written there as it
   // happens, flushed at every key read.
   std::ostream* opsOut = nullptr;
-  // A run that uses this much processor time without polling for a key, the time the key source
-  // takes aside, is stuck in a loop that never polls, which no code can unwind: the process says
-  // so on stderr, with where() when it is set (asked after each key: where the program took it),
-  // and ends with HANG_EXIT_STATUS. 0: never. Tests of the watch itself set a shorter limit.
+  // A run that uses this much processor time without polling for a key, or goes this long by
+  // the clock, the time the key source takes aside, is stuck in a loop that never polls, which
+  // no code can unwind: the process says so on stderr, then what report() gives (lines of their
+  // own, each ending in \n) and wayBack, and ends with HANG_EXIT_STATUS. 0: never. Tests of the
+  // watch itself set shorter limits. report is asked only then, from the watch's thread, while
+  // the program is out of the key source and cannot enter it: it may read what the key source
+  // alone changes.
   double hangSeconds = HANG_SECONDS;
-  std::function<std::string()> where;
+  double hangClockSeconds = HANG_CLOCK_SECONDS;
+  std::function<std::string()> report;
+  // The command that runs this run again, as a failure gives it ("walk it again: tools/replay
+  // fenwist --walk --walk-turn 1 --time 10:20:30"), or "" for none: the watch says it before it
+  // ends the process, when nothing else can say it any more.
+  std::string wayBack;
 };
 
 struct HeadlessResult {

@@ -35,6 +35,7 @@ class SectionMenu : public testing::TestWithParam<Case> {};
 
 TEST_P(SectionMenu, RunsTheChosenScenesUntilTheLastItem) {
   const Case& c = GetParam();
+  seen.clear();
   bool returned = false;
   const HeadlessResult run = runRoutine(
       [&] {

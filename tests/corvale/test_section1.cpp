@@ -114,6 +114,26 @@ TEST(CorvaleSection1, CardTrickToItsEnd) {
   EXPECT_EQ(box1[0].fill, 13);
   EXPECT_EQ(filledBoxes(run, 551, 597, 641, 647).size(), 2u);
   EXPECT_FALSE(glyphsAt(run, "6", 569, 600).empty());  // "64" centred in box 12
+  // Page 1's answer boxes, each drawn empty and then filled, red on yellow, and every value drawn
+  // in them black: the colours of all 13 at once.
+  const int pageTwo = findOp(run, 0, [](const Op& op) {
+    return op.kind == OpKind::Text && op.x1 == 30 && op.y1 == 20 && op.colour == 7 && op.text == "<";
+  });
+  ASSERT_GE(pageTwo, 0);
+  std::vector<Op> answerBoxes;
+  std::set<std::string> boxColours;
+  for (int i = 0; i < pageTwo; ++i) {
+    const Op& op = run.ops[static_cast<std::size_t>(i)];
+    if (op.kind == OpKind::FilledBox && op.x2 - op.x1 == 90 && op.y2 - op.y1 == 50) {
+      answerBoxes.push_back(op);
+      boxColours.insert("box " + std::to_string(op.colour) + " filled " + std::to_string(op.fill));
+    }
+    for (const Op& box : answerBoxes)
+      if (op.kind == OpKind::Text && op.x1 > box.x1 && op.x1 < box.x2 && op.y1 > box.y1 && op.y1 < box.y2)
+        boxColours.insert("value " + std::to_string(op.colour));
+  }
+  EXPECT_EQ(answerBoxes.size(), 26u);
+  EXPECT_EQ(boxColours, (std::set<std::string>{"box 3 filled 13", "value 0"}));
   // Page 2 begins after exactly 15 steps and explains with 5 more before the first card prompt.
   const int firstCardPrompt = findOp(run, 0, [](const Op& op) {
     return op.kind == OpKind::Text && op.text == toUtf8("大") && op.x1 == 16 && op.y1 == 666;

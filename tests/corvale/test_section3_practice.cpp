@@ -47,12 +47,14 @@ std::vector<float> anchorsOf(const std::vector<std::string>& pieces, float x) {
   return anchors;
 }
 
-// The problems the program made after the given clock, with the memory it started from,
-// remade with the same draws.
+// The random-draw memory every run starts from, as a program does.
+constexpr float START_MEMORY = 0;
+
+// The problems the program made after the given clock, remade with the same draws.
 template <typename Lines>
-std::vector<Lines> remade(float memory, BinomVariant variant, int problems, Lines (*lines)()) {
+std::vector<Lines> remade(BinomVariant variant, int problems, Lines (*lines)()) {
   PaRandomize(SEED);
-  FMAESU = memory;
+  FMAESU = START_MEMORY;
   std::vector<Lines> made;
   for (int i = 0; i < problems; ++i) {
     GENBINOMPROD(variant);
@@ -65,11 +67,10 @@ std::vector<Lines> remade(float memory, BinomVariant variant, int problems, Line
 
 TEST(CorvaleSection3Practice, ExampleSixThreeLinesPerProblemThenTheReminder) {
   // Two problems (Enter and then 1 at the next-step prompt), then the reminder and the pointer.
-  const float memory = FMAESU;
   const HeadlessResult run =
       runScript(PROGRAM, toItem(4) + steps(3) + "\\n" + steps(3) + "1\\n" + steps(1), TIME, "corvale-s3-example6.png");
   ASSERT_FALSE(run.error.has_value());
-  const std::vector<std::vector<std::string>> problems = remade(memory, BinomVariant::Example6, 2, example6Lines);
+  const std::vector<std::vector<std::string>> problems = remade(BinomVariant::Example6, 2, example6Lines);
   SceneWalk w(run);
   expectAimThenClear(w, 4);
   int keys = 0;
@@ -105,7 +106,6 @@ void expectPracticeArc(SceneWalk& w, int k, const std::vector<float>& x, float y
 }  // namespace
 
 TEST(CorvaleSection3Practice, ExampleSevenWorkedByNumberedArcsThenPractice) {
-  const float memory = FMAESU;
   const HeadlessResult run = runScript(PROGRAM, toItem(6) + steps(9) + steps(9) + "\\n" + steps(9) + "1\\n", TIME,
                                        "corvale-s3-example7.png");
   ASSERT_FALSE(run.error.has_value());
@@ -129,7 +129,7 @@ TEST(CorvaleSection3Practice, ExampleSevenWorkedByNumberedArcsThenPractice) {
   w.follows(0, "-2b^2");
 
   int keys = 1;
-  for (const ArcProductLines& lines : remade(memory, BinomVariant::Example7, 2, example7Lines)) {
+  for (const ArcProductLines& lines : remade(BinomVariant::Example7, 2, example7Lines)) {
     w.fill(0, 0, 1320, 1300, 15, 15, keys);
     w.reads(30, 20, 0, "例7 次の式を展開しなさい。");
     w.reads(120, 120, 0, lines.opener + joined(lines.pieces));
@@ -183,11 +183,10 @@ void expectSixArcs(SceneWalk& w, const std::vector<float>& x, float y, const Arc
 }  // namespace
 
 TEST(CorvaleSection3Practice, ExampleEightFourLinesPerProblemThenSixArcs) {
-  const float memory = FMAESU;
   const HeadlessResult run = runScript(PROGRAM, toItem(9) + steps(4) + "\\n" + steps(4) + "1\\n" + steps(8), TIME,
                                        "corvale-s3-example8.png");
   ASSERT_FALSE(run.error.has_value());
-  const std::vector<ArcProductLines> problems = remade(memory, BinomVariant::Example8, 2, example8Lines);
+  const std::vector<ArcProductLines> problems = remade(BinomVariant::Example8, 2, example8Lines);
   SceneWalk w(run);
   expectAimThenClear(w, 9);
   int keys = 0;
@@ -221,13 +220,12 @@ TEST(CorvaleSection3Practice, EveryPracticeRulesOutTheKeyTheLastOneLeft) {
   // product, which the memory holds.
   for (const float seconds : {0, 7, 31, 59}) {
     const std::string time = "00:00:" + std::string(seconds < 10 ? "0" : "") + std::to_string(static_cast<int>(seconds));
-    const float memory = FMAESU;
-    const HeadlessResult run = runScript(PROGRAM, toItem(9) + steps(4) + "1\\n" + steps(8) + "4\\n", time);
+      const HeadlessResult run = runScript(PROGRAM, toItem(9) + steps(4) + "1\\n" + steps(8) + "4\\n", time);
     ASSERT_FALSE(run.error.has_value());
     const float a = F_A(1);
     EXPECT_EQ(FMAESU, a) << time;
     PaRandomize(seconds);
-    FMAESU = memory;
+    FMAESU = START_MEMORY;
     GENBINOMPROD(BinomVariant::Example8);
     EXPECT_NE(a, FMAESU) << time;
   }

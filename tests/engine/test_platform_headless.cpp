@@ -1,8 +1,10 @@
 // Key scripts read one key press per character, a headless run that keeps only what it was
-// asked for, and its hang watch, which leaves alone a run that keeps taking keys.
+// asked for and starts afresh, and its hang watch, which leaves alone a run that keeps taking keys and ends one
+// that does not.
 #include <gtest/gtest.h>
 
 #include <time.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,8 @@
 #include "engine/platform/keys.h"
 #include "engine/platform/platform.h"
 #include "engine/prompts.h"
+#include "engine/runtime.h"
+#include "engine/state.h"
 #include "support/test_support.h"
 
 namespace {
@@ -107,6 +111,37 @@ TEST(Headless, KeepsOnlyWhatItWasAskedFor) {
   EXPECT_TRUE(all.ends_with("\nLINE 1,2 3,4 c5 w3\nKEY \"b\"\n")) << all;
 }
 
+// Every run starts on what a program starts on, whatever the run before it in the process left:
+// the engine's globals at 0 or empty, and an empty canvas with the default font.
+TEST(Headless, EachRunStartsOnWhatAProgramStartsOn) {
+  runHeadless(ProgramInfo{"Leaves",
+                          [] {
+                            FMAESU = 7;
+                            Y = 3;
+                            KAKKO = 1;
+                            T_A(80) = 5;
+                            AINP_S = "12";
+                            FE_SETFONTBOLD(true);
+                            FE_SETFONTITALIC(true);
+                            PsSYMBOL40(10, 10, 1, 1, 0, "x");
+                          },
+                          false},
+              {});
+  static std::string found;
+  runHeadless(ProgramInfo{"Finds",
+                          [] {
+                            const Canvas& c = canvas();
+                            found = "FMAESU " + std::to_string(ROUNDED(FMAESU)) + ", Y " + std::to_string(ROUNDED(Y)) +
+                                    ", KAKKO " + std::to_string(ROUNDED(KAKKO)) + ", T(80) " +
+                                    std::to_string(ROUNDED(T_A(80))) + ", AINP$ \"" + AINP_S + "\", bold " +
+                                    std::to_string(c.font.bold) + ", italic " + std::to_string(c.font.italic) +
+                                    ", operations " + std::to_string(canvas().displayList().size());
+                          },
+                          false},
+              {});
+  EXPECT_EQ(found, "FMAESU 0, Y 0, KAKKO 0, T(80) 0, AINP$ \"\", bold 0, italic 0, operations 0");
+}
+
 }  // namespace
 
 namespace {
@@ -122,29 +157,88 @@ void runFor(double seconds) {
 }
 }  // namespace
 
-// The hang watch measures the processor time from the program's last key, not from the start:
-// a run that keeps taking keys goes on past the limit, however long it lasts in all (here twice
-// the limit, each key after a twentieth of it).
+// The hang watch measures the processor time and the clock's time from the program's last key,
+// not from the start, and the processor time is not the clock's: a run that keeps taking keys
+// goes on past both limits, however long it lasts in all (here twice the processor limit, which
+// takes at least as long by the clock, each key after a twentieth of it), and so does a run
+// whose thread is kept off the processor for twice the limit between two keys, as a busy machine
+// may keep it.
 TEST(Headless, ARunThatKeepsTakingKeysGoesOnPastTheHangLimit) {
   // A child process of its own, started afresh, so that a watch that fires shows what it said.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        HeadlessOptions options;
-        options.keys = std::string(40, 'k');
-        options.hangSeconds = 1;
-        runHeadless(ProgramInfo{"Busy",
-                                [] {
-                                  for (;;) {
+  static void (*betweenKeys)();
+  const struct {
+    const char* keys;
+    void (*betweenKeys)();
+    double hangClockSeconds;
+  } cases[] = {
+      {"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk", [] { runFor(0.05); }, 1.5},
+      {"k", [] { sleep(2); }, HANG_CLOCK_SECONDS},
+  };
+  for (const auto& c : cases) {
+    betweenKeys = c.betweenKeys;
+    EXPECT_EXIT(
+        {
+          HeadlessOptions options;
+          options.keys = c.keys;
+          options.hangSeconds = 1;
+          options.hangClockSeconds = c.hangClockSeconds;
+          runHeadless(ProgramInfo{"Busy",
+                                  [] {
+                                    for (;;) {
+                                      while (PfINKEY24().empty()) {
+                                      }
+                                      betweenKeys();
+                                    }
+                                  },
+                                  false},
+                      options);
+          std::fprintf(stderr, "the run took its keys to the end\n");
+          std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "the run took its keys to the end")
+        << c.keys;
+  }
+}
+
+// A run that stops taking keys is ended with HANG_EXIT_STATUS, saying so: one that spins, once
+// it has used its limit of processor time since its last key (not before nine tenths of it,
+// which the scene says it has spun, nor twice it, when the scene says the watch let it spin);
+// one asleep in a loop or blocked on a read, which uses none, once it has gone its limit by the
+// clock.
+TEST(Headless, EndsARunThatStopsTakingKeys) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  static void (*stuck)();
+  const struct {
+    void (*scene)();
+    double hangSeconds, hangClockSeconds;
+    const char* says;
+  } cases[] = {
+      {[] { spinPastTheHangLimit(2); }, 2, HANG_CLOCK_SECONDS,
+       "spun for nine tenths of the hang limit\n.*"
+       "headless run: the program ran for 2 s of processor time without asking for a key, after 1 keys\n"},
+      {[] { waitPastTheHangClock(1, Stuck::Asleep); }, HANG_SECONDS, 1,
+       "^headless run: the program went 1 s by the clock without asking for a key, after 1 keys\n"},
+      {[] { waitPastTheHangClock(1, Stuck::Reading); }, HANG_SECONDS, 1,
+       "^headless run: the program went 1 s by the clock without asking for a key, after 1 keys\n"},
+  };
+  for (const auto& c : cases) {
+    stuck = c.scene;
+    EXPECT_EXIT(
+        {
+          HeadlessOptions options;
+          options.keys = "k";
+          options.hangSeconds = c.hangSeconds;
+          options.hangClockSeconds = c.hangClockSeconds;
+          runHeadless(ProgramInfo{"Stuck",
+                                  [] {
                                     while (PfINKEY24().empty()) {
                                     }
-                                    runFor(0.05);
-                                  }
-                                },
-                                false},
-                    options);
-        std::fprintf(stderr, "the run took its keys to the end\n");
-        std::_Exit(0);
-      },
-      testing::ExitedWithCode(0), "the run took its keys to the end");
+                                    stuck();
+                                  },
+                                  false},
+                      options);
+        },
+        testing::ExitedWithCode(HANG_EXIT_STATUS), c.says);
+  }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -341,6 +342,37 @@ TEST(Window, ClosingTheErrorScreenEndsTheProgram) {
   EXPECT_EQ(list[0].kind, OpKind::Clear);
   EXPECT_EQ(list[1].kind, OpKind::Text);
   EXPECT_EQ(pixelsUnlikeAFullPaint(), 0);
+}
+
+// A bench keyboard (window.h) has no key that closes the window: a run it types for ends at the
+// error screen at once, and whoever typed reads the error; waiting for the window's events there
+// instead, it would wait for good. The close the program pushes before its error is still
+// waiting when the run has ended: the error screen took no event. In a process of its own: the
+// keyboard stays set for the process's later runs.
+TEST(Window, ABenchKeyboardsRunEndsAtTheErrorScreen) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        static int typed = 0;
+        typeForBenchmark(
+            {.next = [] { return typed++ < 2 ? std::string("k") : std::string(); }, .atOnce = false, .clock = ""});
+        const int status = runWindowed([] {
+          FE_MAXIMIZEWINDOW();
+          drawPage();
+          while (PfINKEY24().empty()) {
+          }
+          SDL_Event quit{};
+          quit.type = SDL_QUIT;
+          SDL_PushEvent(&quit);
+          X = DIV(1, 0);
+        });
+        const bool errorScreen = lastRuntimeError() && lastRuntimeError()->code == ErrorCode::DivisionByZero;
+        const bool closeLeft = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) == 1;
+        std::fprintf(stderr, "status %d, %s, %s\n", status, errorScreen ? "the error screen" : "no error screen",
+                     closeLeft ? "the close left waiting" : "the close taken");
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "status 0, the error screen, the close left waiting");
 }
 
 }  // namespace

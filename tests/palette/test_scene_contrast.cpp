@@ -38,6 +38,7 @@ const Walked& walked(const std::string& program) {
     HeadlessOptions options;
     options.time = "10:20:30";
     options.keySource = [&w] { return w.walk.nextKey(); };
+    options.wayBack = walkAgain(program, 0, options.time);
     w.run = runWatched(*findProgram(program), options);
     w.pairs = inkPairs(w.run.ops);
   }

@@ -1,8 +1,13 @@
 #include "support/test_support.h"
 
 #include <gtest/gtest-spi.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -46,6 +51,48 @@ HeadlessResult runRoutine(const std::function<void()>& body, const std::string& 
 
 std::string walkAgain(const std::string& program, unsigned turn, const std::string& time) {
   return "walk it again: tools/replay " + program + " --walk --walk-turn " + std::to_string(turn) + " --time " + time;
+}
+
+namespace {
+double secondsOf(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+[[noreturn]] void watchDidNotEnd(const char* how) {
+  std::fprintf(stderr, "the hang watch let a scene %s\n", how);
+  std::_Exit(1);
+}
+}  // namespace
+
+void spinPastTheHangLimit(double limit) {
+  const double start = secondsOf(CLOCK_THREAD_CPUTIME_ID);
+  bool told = false;
+  for (;;) {
+    const double spun = secondsOf(CLOCK_THREAD_CPUTIME_ID) - start;
+    if (!told && spun >= 0.9 * limit) {
+      std::fprintf(stderr, "spun for nine tenths of the hang limit\n");
+      told = true;
+    }
+    if (spun >= 2 * limit) watchDidNotEnd("spin for twice its limit of processor time");
+  }
+}
+
+void waitPastTheHangClock(double limit, Stuck how) {
+  const double end = secondsOf(CLOCK_MONOTONIC) + 10 * limit;
+  if (how == Stuck::Reading) {
+    // A connection whose other end stays open and writes nothing; a read of it waits until its
+    // time-out, the bound.
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) std::abort();
+    const timeval timeout{static_cast<time_t>(10 * limit) + 1, 0};
+    setsockopt(ends[0], SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    char byte;
+    while (secondsOf(CLOCK_MONOTONIC) < end) static_cast<void>(read(ends[0], &byte, 1));
+  }
+  while (secondsOf(CLOCK_MONOTONIC) < end) usleep(10000);
+  watchDidNotEnd("wait for ten times its limit by the clock");
 }
 
 std::vector<Op> drawn(const HeadlessResult& run) {

@@ -32,8 +32,24 @@ HeadlessResult runRoutine(const std::function<void()>& body, const std::string& 
                           const std::string& pngName = "");
 
 // What a walk test's failure adds, the command that walks the program again headless as the test
-// walked it: "walk it again: tools/replay fenwist --walk --walk-turn 1 --time 10:20:30".
+// walked it: "walk it again: tools/replay fenwist --walk --walk-turn 1 --time 10:20:30". A walk
+// test hands it to its run as well (HeadlessOptions::wayBack), for a hang, which ends the process.
 std::string walkAgain(const std::string& program, unsigned turn, const std::string& time);
+
+// Scenes stuck for good, for the tests of the hang watch (engine/platform/hang_watch.h), each of
+// which fails within seconds, saying so, when the watch does not end it. The message a scene
+// gives then ends the process with status 1.
+// Spins on the processor, never polling for a key. Once it has spun for nine tenths of limit
+// seconds of its thread's processor time it says "spun for nine tenths of the hang limit" on
+// stderr, which a watch that ends the run too early cuts off; still spinning after twice the
+// limit, it says the watch let it spin. Processor time, not the clock's: a busy machine slows
+// the scene and the watch alike.
+[[noreturn]] void spinPastTheHangLimit(double limit);
+// Waits for good using no processor time: asleep in a loop, or blocked on a read of a pipe
+// nobody writes to. Still waiting after ten times limit seconds by the clock, it says the watch
+// let it wait.
+enum class Stuck { Asleep, Reading };
+[[noreturn]] void waitPastTheHangClock(double limit, Stuck how);
 
 // The drawing operations of a run (keys left out).
 std::vector<Op> drawn(const HeadlessResult& run);

@@ -139,8 +139,7 @@ TEST(Monkey, CatchesARunThatStopsTakingKeys) {
   const MonkeyRun run = monkey(
       [] {
         for (int i = 0; i < 3; ++i) PfINKEY24();
-        for (volatile bool forever = true; forever;) {
-        }
+        spinPastTheHangLimit(2);
       },
       100, 2);
   EXPECT_EQ(run.status, 1);

@@ -24,10 +24,12 @@
 
 namespace {
 
-HeadlessResult walkThrough(const ProgramInfo& program, SceneWalk& walk, const std::string& time = "10:20:30") {
+// wayBack: what a failure gives to walk the program again (walkAgain).
+HeadlessResult walkThrough(const ProgramInfo& program, SceneWalk& walk, const std::string& wayBack = "") {
   HeadlessOptions options;
-  options.time = time;
+  options.time = "10:20:30";
   options.keySource = [&walk] { return walk.nextKey(); };
+  options.wayBack = wayBack;
   return runWatched(program, options);
 }
 
@@ -225,28 +227,47 @@ TEST(SceneWalk, StopsAtAWaitThatTakesKeysForGood) {
   }
 }
 
+// A program whose main menu's second item opens a section of three scenes, the third
+// onlyScene; its first item draws the menu again.
+const ProgramInfo THIRD_SCENE_OF_ITEM_TWO{"Walk",
+                                          [] {
+                                            static constexpr common::Routine SCENES[] = {
+                                                [] { STEPWAIT(); }, [] { STEPWAIT(); }, [] { onlyScene(); }};
+                                            for (;;) {
+                                              common::readMainMenu({.items = ITEMS});
+                                              if (common::menuSelector(AINP_S) == 2)
+                                                common::SECTIONMENU("①一　②二　③三　④終了", SCENES,
+                                                                    common::MenuEntry::Kept);
+                                            }
+                                          },
+                                          false};
+
 // A scene that spins in a loop that takes no key cannot be unwound: the run ends the process
 // once the program has used its hangSeconds of processor time without polling for a key, saying
-// where it last took one: at the step wait it left, or at the sub-menu's prompt for a scene that
-// spins from its start.
+// where it last took one (at the step wait it left, or at the sub-menu's prompt for a scene that
+// spins from its start, each item by its own number), the keys typed and how to walk it again.
 TEST(SceneWalk, EndsARunThatStopsTakingKeysAndSaysWhere) {
   const struct {
+    const ProgramInfo& program;
     common::Routine scene;
     const char* where;
   } cases[] = {
-      {[] {
+      {ONE_SCENE,
+       [] {
          STEPWAIT();
-         for (volatile bool forever = true; forever;) {
-         }
+         spinPastTheHangLimit(2);
        },
        "last took a key at a step wait of main-menu item 1, sub-menu item 1, and has not come back"},
-      {[] {
-         for (volatile bool forever = true; forever;) {
-         }
-       },
+      {ONE_SCENE, [] { spinPastTheHangLimit(2); },
        "last took a key at the sub-menu's prompt of main-menu item 1, sub-menu item 1, and has not come back"},
+      {THIRD_SCENE_OF_ITEM_TWO,
+       [] {
+         STEPWAIT();
+         spinPastTheHangLimit(2);
+       },
+       "last took a key at a step wait of main-menu item 2, sub-menu item 3, and has not come back"},
   };
-  for (const auto& [scene, where] : cases) {
+  for (const auto& [program, scene, where] : cases) {
     onlyScene = scene;
     EXPECT_EXIT(
         {
@@ -254,12 +275,15 @@ TEST(SceneWalk, EndsARunThatStopsTakingKeysAndSaysWhere) {
           HeadlessOptions options;
           options.keySource = [&walk] { return walk.nextKey(); };
           options.hangSeconds = 2;
-          runWatched(ONE_SCENE, options);
+          options.wayBack = walkAgain("walk", 0, options.time);
+          runWatched(program, options);
         },
         testing::ExitedWithCode(HANG_EXIT_STATUS),
         std::string("headless run: the program ran for 2 s of processor time without asking for a key, after "
                     "[0-9]+ keys\n  where: ") +
-            where + "\n");
+            where +
+            "\n  keys typed at the clock 00:00:00 [^\n]+\n"
+            "  walk it again: tools/replay walk --walk --walk-turn 0 --time 00:00:00\n");
   }
 }
 
@@ -331,9 +355,10 @@ class ProgramWalk : public testing::TestWithParam<const char*> {};
 TEST_P(ProgramWalk, ReachesEveryScene) {
   const ProgramInfo* program = findProgram(GetParam());
   ASSERT_NE(program, nullptr);
-  SCOPED_TRACE(walkAgain(GetParam(), 0, "10:20:30"));
+  const std::string again = walkAgain(GetParam(), 0, "10:20:30");
+  SCOPED_TRACE(again);
   SceneWalk walk;
-  const HeadlessResult run = walkThrough(*program, walk);
+  const HeadlessResult run = walkThrough(*program, walk, again);
   ASSERT_FALSE(run.error) << "error screen: " << errorText(*run.error);
   ASSERT_TRUE(walk.complete()) << walk.problem();
   EXPECT_EQ(walk.lastItem(), mainMenuItems(run));
@@ -363,6 +388,7 @@ TEST_P(ProgramWalk, TypesEveryMenuItemAsAFractionAndADecimal) {
     SceneWalk walk({}, turn);
     HeadlessOptions options;
     options.time = "10:20:30";
+    options.wayBack = walkAgain(GetParam(), turn, options.time);
     options.keySource = [&] {
       std::string key = walk.nextKey();
       const Place at = walk.position();
@@ -407,6 +433,7 @@ TEST_P(ProgramWalkTurn, WhereaboutsFollowTheWalk) {
   int inScenes = 0;
   HeadlessOptions options;
   options.time = "10:20:30";
+  options.wayBack = walkAgain(name, turn, options.time);
   options.keySource = [&] {
     std::string key = walk.nextKey();
     if (key.empty()) return key;
