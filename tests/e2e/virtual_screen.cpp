@@ -19,6 +19,8 @@ namespace {
 // How long Xvfb may take to say which display it opened: it takes a fraction of a second, but a
 // loaded machine may keep it waiting for many times that.
 constexpr int START_SECONDS = 60;
+// start-xvfb's exit status where Xvfb is not installed.
+constexpr int NOT_INSTALLED = 77;
 
 // The first line read from fd, without its newline, and how the reading ended: at the newline,
 // with the writer gone (the pipe closed), after START_SECONDS without a byte, or on an error
@@ -71,25 +73,22 @@ VirtualScreen::VirtualScreen(int width, int height) {
     problem_ = std::string("no pipe: ") + std::strerror(errno);
     return;
   }
-  // Xvfb picks a free display number and writes it to descriptor 3.
+  // Xvfb, started as the window tests start it (tests/e2e/start-xvfb), picks a free display
+  // number and writes it to descriptor 3.
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  // It never resets: by default an X server resets when its last client leaves, and a client
-  // leaving just as the next one connects would leave that one no display.
-  const char* argv[] = {"Xvfb",     "-displayfd", "3",        "-screen", "0", screen.c_str(),
-                        "-nolisten", "tcp",        "-noreset", nullptr};
-  const int spawned = posix_spawnp(&server_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  const char* argv[] = {START_XVFB, size.c_str(), nullptr};
+  const int spawned = posix_spawn(&server_, START_XVFB, &actions, nullptr, const_cast<char**>(argv), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
   if (spawned != 0) {
     server_ = -1;
     close(fds[0]);
-    state_ = spawned == ENOENT ? State::NotInstalled : State::Failed;
-    problem_ = std::string("cannot start Xvfb: ") + std::strerror(spawned);
+    problem_ = std::string("cannot start ") + START_XVFB + ": " + std::strerror(spawned);
     return;
   }
   const Line display = lineWithin(fds[0]);
@@ -103,6 +102,11 @@ VirtualScreen::VirtualScreen(int width, int height) {
     } else if (display.end == Line::End::Closed && waitpid(server_, &status, 0) == server_) {
       // Reaped here, so that the destructor signals no other process.
       server_ = -1;
+      if (WIFEXITED(status) && WEXITSTATUS(status) == NOT_INSTALLED) {
+        state_ = State::NotInstalled;
+        problem_ = "Xvfb is not installed";
+        return;
+      }
       problem_ = "Xvfb ended without opening a display (" + endText(status) + ")";
     } else {
       problem_ = "Xvfb named no display";
