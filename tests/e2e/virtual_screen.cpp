@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,8 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-extern char** environ;
 
 namespace {
 
@@ -74,21 +72,28 @@ VirtualScreen::VirtualScreen(int width, int height) {
     return;
   }
   // Xvfb, started as the window tests start it (tests/e2e/start-xvfb), picks a free display
-  // number and writes it to descriptor 3.
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  // number and writes it to descriptor 3. It ends with this process, however this one ends (a
+  // crash, a walk its watch ends), rather than stay behind.
   const std::string size = std::to_string(width) + "x" + std::to_string(height);
-  const char* argv[] = {START_XVFB, size.c_str(), nullptr};
-  const int spawned = posix_spawn(&server_, START_XVFB, &actions, nullptr, const_cast<char**>(argv), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t parent = getpid();
+  server_ = fork();
+  if (server_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(1);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    if (fds[1] == 3) fcntl(3, F_SETFD, 0);  // kept open through exec
+    else dup2(fds[1], 3);
+    execl(START_XVFB, START_XVFB, size.c_str(), nullptr);
+    _exit(1);
+  }
+  const int forkError = errno;
   close(fds[1]);
-  if (spawned != 0) {
+  if (server_ < 0) {
     server_ = -1;
     close(fds[0]);
-    problem_ = std::string("cannot start ") + START_XVFB + ": " + std::strerror(spawned);
+    problem_ = std::string("cannot start ") + START_XVFB + ": " + std::strerror(forkError);
     return;
   }
   const Line display = lineWithin(fds[0]);
