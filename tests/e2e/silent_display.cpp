@@ -4,12 +4,14 @@
 // an X display of its own from :4100 up, in Linux's abstract namespace, where Xlib looks first (it
 // leaves no file behind); otherwise the socket at PATH, where a Wayland client finds it. Writes
 // its display (":4100", or PATH) and a newline to descriptor 3 once it listens, then serves until
-// it is ended. Exit status 1 when it cannot listen.
+// it is ended, or its parent ends. Exit status 1 when it cannot listen.
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string where = argv[2];
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
   const int server = socket(AF_UNIX, SOCK_STREAM, 0);
   std::string display;
   if (where == "x11") {
