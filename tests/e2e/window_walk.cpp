@@ -376,6 +376,7 @@ int main(int argc, char** argv) {
     std::printf("FAILED: the headless walk of %s typed no key\n", argv[1]);
     return 1;
   }
+  const double starting = seconds(CLOCK_MONOTONIC);
   VirtualScreen screen(walk.width, walk.height);
   if (screen.state() == VirtualScreen::State::NotInstalled) {
     std::printf("skipped: %s\n", screen.problem().c_str());
@@ -385,6 +386,8 @@ int main(int argc, char** argv) {
     std::printf("FAILED: %s\n", screen.problem().c_str());
     return 1;
   }
+  std::printf("Xvfb named display %s after %.0f ms\n", std::getenv("DISPLAY"),
+              (seconds(CLOCK_MONOTONIC) - starting) * 1000);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   const int status = WindowWalk(walk, headless->keys).run(*program);
   return headless->complete ? status : 1;
