@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "display_probe.h"
 #include "keys.h"
 #include "render.h"
 
@@ -49,10 +50,13 @@ double seconds(clockid_t clock) {
 // outside (xdotool windowclose) or a client killed by the window manager (xkill) is the window
 // closing: the program ends with status 0 like any close. These handlers note that the window
 // is gone and queue a quit, which ends a poll sleeping on the window's events, and the poll ends
-// the program through ProgramEnd.
+// the program through ProgramEnd. A connection cut because the server itself has gone is told
+// apart by asking the server for a fresh connection: one that no longer answers is a display
+// lost, which the program says before it ends with status 1.
 namespace x11 {
 
 Window watched = 0;  // the program's window
+std::string where;   // its display: "DISPLAY=:0"
 bool gone = false;   // destroyed, or its connection lost
 XErrorHandler previousHandler = nullptr;
 
@@ -72,20 +76,28 @@ int onError(Display* display, XErrorEvent* error) {
   return previousHandler != nullptr ? previousHandler(display, error) : 0;
 }
 
-// The connection is unusable: Xlib calls both, then makes every later request fail at once
-// instead of ending the process.
+// A connection is unusable: Xlib calls this for any of SDL's connections (it keeps a second one
+// for wake-ups), then, for the window's, onConnectionLostExit, which makes every later request
+// fail at once instead of ending the process. A server that is gone ends the program here, from
+// whichever connection noticed first, as Xlib would, but saying so.
 int onConnectionLost(Display*) {
+  const DisplayAnswer::Kind server = askXServer().kind;
+  if (server != DisplayAnswer::Kind::Accepted && server != DisplayAnswer::Kind::Refused) {
+    std::fprintf(stderr, "%s: lost the X server at %s\n", program_invocation_short_name, where.c_str());
+    std::exit(1);
+  }
   noteGone();
   return 0;
 }
 void onConnectionLostExit(Display*, void*) { noteGone(); }
 
-// Starts watching the window when SDL shows it on an X server.
-void watch(SDL_Window* window) {
+// Starts watching the window when SDL shows it on the X server at display ("DISPLAY=:0").
+void watch(SDL_Window* window, const std::string& display) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
   watched = info.info.x11.window;
+  where = display;
   previousHandler = XSetErrorHandler(onError);
   XSetIOErrorHandler(onConnectionLost);
   XSetIOErrorExitHandler(info.info.x11.display, onConnectionLostExit, nullptr);
@@ -100,17 +112,19 @@ bool destroys(const SDL_SysWMmsg& msg) {
 
 }  // namespace x11
 
-// A windowing system a window can be shown on: SDL's video driver for it and the variable that
-// names its display.
+// A windowing system a window can be shown on: SDL's video driver for it, the variable that
+// names its display, and how its display is asked whether it answers.
 struct WindowingSystem {
   const char* driver;
   const char* variable;
   const char* what;
+  DisplayAnswer (*ask)();
 };
 // In SDL's own order. SDL left to choose would fall back to its off-screen driver where neither
 // answers, and the program would run for ever with no window to show or close.
-constexpr WindowingSystem WINDOWING_SYSTEMS[] = {{"x11", "DISPLAY", "X server"},
-                                                 {"wayland", "WAYLAND_DISPLAY", "Wayland compositor"}};
+constexpr WindowingSystem WINDOWING_SYSTEMS[] = {
+    {"x11", "DISPLAY", "X server", askXServer},
+    {"wayland", "WAYLAND_DISPLAY", "Wayland compositor", askWaylandCompositor}};
 
 // The display the variable names, "" where it is unset or empty.
 std::string displayOf(const WindowingSystem& system) {
@@ -118,23 +132,25 @@ std::string displayOf(const WindowingSystem& system) {
   return name != nullptr ? name : "";
 }
 
-// Why SDL could not start on the X server at DISPLAY. Xlib, asked again, leaves errno set where
-// the connection was refused; a server that answers Xlib has SDL's own reason.
-std::string whyNoX() {
-  const std::string sdl = SDL_GetError();
-  errno = 0;
-  if (Display* display = XOpenDisplay(nullptr)) {
-    XCloseDisplay(display);
-    return "SDL: " + sdl;
-  }
-  const int error = errno;
-  return std::string("Xlib cannot connect to it") + (error != 0 ? std::string(" (") + std::strerror(error) + ")" : "");
-}
-
 // Starts SDL's video on the named driver alone, whatever SDL_VIDEODRIVER in the environment says.
 bool startVideo(const char* driver) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
   return SDL_Init(SDL_INIT_VIDEO) == 0;
+}
+
+// Starts SDL's video on the windowing system's display, where ("DISPLAY=:0") names, or says why
+// it could not. The display is asked first: SDL would wait for ever on one that takes the
+// connection and never answers, and a refusal would reach standard error in Xlib's words, twice,
+// beside SDL's "not available". SDL then tries every display that did not say no, and decides.
+std::optional<std::string> whyNotStarted(const WindowingSystem& system, const std::string& where) {
+  const std::string display = std::string("the ") + system.what + " at " + where;
+  const DisplayAnswer answer = system.ask();
+  if (answer.kind == DisplayAnswer::Kind::Silent)
+    return display + " did not answer within " + std::to_string(ANSWER_SECONDS) + " s";
+  if (answer.kind == DisplayAnswer::Kind::Refused) return display + " refused the connection: " + answer.reason;
+  if (startVideo(system.driver)) return std::nullopt;
+  if (answer.kind == DisplayAnswer::Kind::Absent) return std::string("no ") + system.what + " answers at " + where;
+  return std::string("SDL cannot start on ") + display + ": " + SDL_GetError();
 }
 
 // Starts SDL's video on the first windowing system whose display is named and answers, and returns
@@ -152,9 +168,9 @@ std::string startVideoOnADisplay() {
     const std::string display = displayOf(system);
     if (display.empty()) continue;
     const std::string where = std::string(system.variable) + "=" + display;
-    if (startVideo(system.driver)) return where;
-    const std::string why = std::strcmp(system.driver, "x11") == 0 ? whyNoX() : std::string("SDL: ") + SDL_GetError();
-    tried += std::string(tried.empty() ? "" : "; ") + "no " + system.what + " answers at " + where + ": " + why;
+    const std::optional<std::string> why = whyNotStarted(system, where);
+    if (!why) return where;
+    tried += (tried.empty() ? "" : "; ") + *why;
   }
   if (tried.empty())
     tried = "DISPLAY and WAYLAND_DISPLAY are not set: there is no X server or Wayland compositor to show it on";
@@ -179,6 +195,11 @@ class WindowBackend : public Backend {
  public:
   explicit WindowBackend(const std::string& title) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Ctrl-C and SIGTERM end the program at once, whatever it is doing: SDL's own handlers would
+    // only queue a quit, which a program blocked on a display that does not answer never reads.
+    // Nothing is left to clean up: the program keeps no files, and the display frees the window
+    // with its connection.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The window surface straight from the windowing system, not through an OpenGL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const std::string display = startVideoOnADisplay();
@@ -196,7 +217,7 @@ class WindowBackend : public Backend {
       throw ProgramEnd{};
     }
     SDL_StartTextInput();
-    x11::watch(window_);
+    x11::watch(window_, display);
   }
 
   // The window is not destroyed: the program ends right after, and the system closes it. SDL

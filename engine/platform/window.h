@@ -7,8 +7,10 @@
 #include "../startup.h"
 
 // The window opens on the X server DISPLAY names, or else on the Wayland compositor
-// WAYLAND_DISPLAY names. Where neither answers, the program says on standard error which displays
-// it tried and why, and runInWindow returns 1 at once.
+// WAYLAND_DISPLAY names. Where neither answers (a display that says nothing is given
+// ANSWER_SECONDS, display_probe.h), the program says on standard error which displays it tried
+// and why, and runInWindow returns 1. An X server lost while the program runs is said, and the
+// process ends with status 1; Ctrl-C and SIGTERM end it at once, killed by the signal.
 int runInWindow(const ProgramInfo& program);
 
 // What the window has shown so far, for benchmarks.

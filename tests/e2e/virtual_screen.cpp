@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,13 +12,13 @@
 #include <cstring>
 #include <string>
 
-extern char** environ;
-
 namespace {
 
 // How long Xvfb may take to say which display it opened: it takes a fraction of a second, but a
 // loaded machine may keep it waiting for many times that.
 constexpr int START_SECONDS = 60;
+// start-xvfb's exit status where Xvfb is not installed.
+constexpr int NOT_INSTALLED = 77;
 
 // The first line read from fd, without its newline, and how the reading ended: at the newline,
 // with the writer gone (the pipe closed), after START_SECONDS without a byte, or on an error
@@ -71,25 +71,29 @@ VirtualScreen::VirtualScreen(int width, int height) {
     problem_ = std::string("no pipe: ") + std::strerror(errno);
     return;
   }
-  // Xvfb picks a free display number and writes it to descriptor 3.
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  // It never resets: by default an X server resets when its last client leaves, and a client
-  // leaving just as the next one connects would leave that one no display.
-  const char* argv[] = {"Xvfb",     "-displayfd", "3",        "-screen", "0", screen.c_str(),
-                        "-nolisten", "tcp",        "-noreset", nullptr};
-  const int spawned = posix_spawnp(&server_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  // Xvfb, started as the window tests start it (tests/e2e/start-xvfb), picks a free display
+  // number and writes it to descriptor 3. It ends with this process, however this one ends (a
+  // crash, a walk its watch ends), rather than stay behind.
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  const pid_t parent = getpid();
+  server_ = fork();
+  if (server_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(1);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    if (fds[1] == 3) fcntl(3, F_SETFD, 0);  // kept open through exec
+    else dup2(fds[1], 3);
+    execl(START_XVFB, START_XVFB, size.c_str(), nullptr);
+    _exit(1);
+  }
+  const int forkError = errno;
   close(fds[1]);
-  if (spawned != 0) {
+  if (server_ < 0) {
     server_ = -1;
     close(fds[0]);
-    state_ = spawned == ENOENT ? State::NotInstalled : State::Failed;
-    problem_ = std::string("cannot start Xvfb: ") + std::strerror(spawned);
+    problem_ = std::string("cannot start ") + START_XVFB + ": " + std::strerror(forkError);
     return;
   }
   const Line display = lineWithin(fds[0]);
@@ -103,6 +107,11 @@ VirtualScreen::VirtualScreen(int width, int height) {
     } else if (display.end == Line::End::Closed && waitpid(server_, &status, 0) == server_) {
       // Reaped here, so that the destructor signals no other process.
       server_ = -1;
+      if (WIFEXITED(status) && WEXITSTATUS(status) == NOT_INSTALLED) {
+        state_ = State::NotInstalled;
+        problem_ = "Xvfb is not installed";
+        return;
+      }
       problem_ = "Xvfb ended without opening a display (" + endText(status) + ")";
     } else {
       problem_ = "Xvfb named no display";

@@ -10,7 +10,8 @@ class VirtualScreen {
  public:
   enum class State { Running, NotInstalled, Failed };
 
-  // Starts Xvfb with one screen of that size and 24-bit colour, and points DISPLAY at it.
+  // Starts Xvfb with one screen of that size and 24-bit colour, as every window test and the
+  // window bench start it (tests/e2e/start-xvfb), and points DISPLAY at it.
   VirtualScreen(int width, int height);
   ~VirtualScreen();  // ends Xvfb
   VirtualScreen(const VirtualScreen&) = delete;

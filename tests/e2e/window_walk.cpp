@@ -16,9 +16,12 @@
 //     screen unlike the list painted whole, naming the walk key, where the program was and the
 //     first differing pixel, then what was checked and how long it took; leaves that screen in
 //     DIR, when given, as screen.png beside whole.png; on a crash, says after which walk key it
-//     came; on the error screen, what raised it, after which walk key and where. Exit status 1 on
-//     a difference, too few checks, the error screen or a walk that does not end the program, 77
-//     (skipped) without Xvfb.
+//     came; on the error screen, what raised it, after which walk key and where. A window that
+//     runs for HANG_SECONDS of processor time without asking for the next key is ended, saying
+//     after which walk key and where (tests/e2e/key_watch.h); a headless walk that does so is
+//     said to hang, under the hang watch's where: line. Exit status 1 on a difference, too few
+//     checks, the error screen, a hang or a walk that does not end the program, 77 (skipped)
+//     without Xvfb.
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -47,6 +50,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include "key_watch.h"
 #include "screen_match.h"
 
 namespace {
@@ -94,10 +98,12 @@ struct HeadlessWalk {
 };
 
 // The whole walk, run headless in a process of its own (the program's globals stay fresh here).
-// A walk that does not end the program says in that process why and where it stopped.
-HeadlessWalk headlessWalk(const ProgramInfo& program, const std::string& name) {
+// A walk that does not end the program says in that process why and where it stopped; one that
+// hangs is ended there by the headless run's hang watch, which says where (HANG_EXIT_STATUS).
+// Nothing when the process did not report its walk, having said why.
+std::optional<HeadlessWalk> headlessWalk(const ProgramInfo& program, const std::string& name) {
   int fds[2];
-  if (pipe(fds) != 0) return {};
+  if (pipe(fds) != 0) return HeadlessWalk{};
   std::fflush(stdout);
   const pid_t child = fork();
   if (child == 0) {
@@ -123,10 +129,22 @@ HeadlessWalk headlessWalk(const ProgramInfo& program, const std::string& name) {
   }
   close(fds[1]);
   HeadlessWalk counted;
-  if (child < 0 || read(fds[0], &counted, sizeof counted) != static_cast<ssize_t>(sizeof counted)) counted = {};
+  const bool reported =
+      child > 0 && read(fds[0], &counted, sizeof counted) == static_cast<ssize_t>(sizeof counted);
   close(fds[0]);
-  if (child > 0) waitpid(child, nullptr, 0);
-  return counted;
+  int status = 0;
+  if (child > 0) waitpid(child, &status, 0);
+  if (reported) return counted;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == HANG_EXIT_STATUS) {
+    std::printf("FAILED: the headless walk of %s hung: the program stopped asking for keys (where: above)\n  %s\n",
+                name.c_str(), walkAgain(name, 0, WALK_CLOCK).c_str());
+  } else if (WIFSIGNALED(status)) {
+    std::printf("FAILED: the headless walk of %s crashed (signal %d)\n  %s\n", name.c_str(), WTERMSIG(status),
+                walkAgain(name, 0, WALK_CLOCK).c_str());
+  } else {
+    std::printf("FAILED: the headless walk of %s could not be run\n", name.c_str());
+  }
+  return std::nullopt;
 }
 
 struct Walk {
@@ -149,8 +167,12 @@ class WindowWalk {
     for (int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE}) std::signal(signal, onCrash);
     const double started = seconds(CLOCK_MONOTONIC), startedCpu = seconds(CLOCK_PROCESS_CPUTIME_ID);
     typeForBenchmark({.next = [this] { return nextKey(); }, .atOnce = false, .clock = WALK_CLOCK});
+    // The window's thread from here on, until the window asks for each next key.
+    keyWatch_.emplace(HANG_SECONDS);
+    keyWatch_->asked(whereNow());
     watchFrames([this] { atFrame(); });
     const int status = runInWindow(program);
+    keyWatch_.reset();
     watchFrames(nullptr);
     took_ = seconds(CLOCK_MONOTONIC) - started;
     tookCpu_ = seconds(CLOCK_PROCESS_CPUTIME_ID) - startedCpu;
@@ -178,7 +200,9 @@ class WindowWalk {
     where_.typed(key);
     ++keys_;
     lastKey_ = key;
-    noteForCrash();
+    const std::string where = whereNow();
+    noteForCrash(where);
+    keyWatch_->asked(where);
     for (std::uint64_t at : {std::uint64_t{1}, shrinkAt_}) {
       if (keys_ == at) resize(walk_.width * 3 / 4, walk_.height * 3 / 4);
       if (keys_ == at + SHRUNK_KEYS) resize(walk_.width, walk_.height);
@@ -250,8 +274,8 @@ class WindowWalk {
            (keys_ == 0 ? "none yet" : keyName(lastKey_)) + ")\n  where: " + where_.place().text();
   }
 
-  void noteForCrash() const {
-    const std::string note = "CRASHED: " + whereNow() + "\n";
+  static void noteForCrash(const std::string& where) {
+    const std::string note = "CRASHED: " + where + "\n";
     crashNoteLength = std::min(note.size(), sizeof crashNote);
     std::copy_n(note.begin(), crashNoteLength, crashNote);
   }
@@ -311,6 +335,7 @@ class WindowWalk {
   std::string lastKey_;
   Whereabouts where_;
   std::unique_ptr<ScreenReader> reader_;
+  std::optional<KeyWatch> keyWatch_;  // over the window, once it runs
   std::optional<std::uint64_t> lastWaitPicture_;  // the canvas's fingerprint at the last wait
   std::uint64_t waits_ = 0, frames_ = 0;  // read back in this part
   std::uint64_t changes_ = 0;             // waits of this part at which the picture had changed
@@ -345,11 +370,13 @@ int main(int argc, char** argv) {
   if (argc == 5) walk.picturesDir = argv[4];
   // A walk that stops headless stops in the window too: the window walk still takes its keys,
   // to say what the window showed up to there, and fails.
-  const HeadlessWalk headless = headlessWalk(*program, walk.name);
-  if (headless.keys == 0) {
+  const std::optional<HeadlessWalk> headless = headlessWalk(*program, walk.name);
+  if (!headless) return 1;
+  if (headless->keys == 0) {
     std::printf("FAILED: the headless walk of %s typed no key\n", argv[1]);
     return 1;
   }
+  const double starting = seconds(CLOCK_MONOTONIC);
   VirtualScreen screen(walk.width, walk.height);
   if (screen.state() == VirtualScreen::State::NotInstalled) {
     std::printf("skipped: %s\n", screen.problem().c_str());
@@ -359,7 +386,9 @@ int main(int argc, char** argv) {
     std::printf("FAILED: %s\n", screen.problem().c_str());
     return 1;
   }
+  std::printf("Xvfb named display %s after %.0f ms\n", std::getenv("DISPLAY"),
+              (seconds(CLOCK_MONOTONIC) - starting) * 1000);
   setenv("SDL_VIDEODRIVER", "x11", 1);
-  const int status = WindowWalk(walk, headless.keys).run(*program);
-  return headless.complete ? status : 1;
+  const int status = WindowWalk(walk, headless->keys).run(*program);
+  return headless->complete ? status : 1;
 }
