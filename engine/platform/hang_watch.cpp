@@ -15,7 +15,7 @@ double secondsOf(clockid_t clock) {
 }
 }  // namespace
 
-HangWatch::HangWatch(double processorSeconds, double clockSeconds, std::function<std::string()> report)
+HangWatch::HangWatch(double processorSeconds, double clockSeconds, HangReport report)
     : processorSeconds_(processorSeconds), clockSeconds_(clockSeconds), report_(std::move(report)) {
   if ((processorSeconds_ <= 0 && clockSeconds_ <= 0) || pthread_getcpuclockid(pthread_self(), &programClock_) != 0)
     return;
@@ -41,14 +41,13 @@ void HangWatch::polling() {
   inSource_ = true;
 }
 
-void HangWatch::polled(std::uint64_t keys) {
+void HangWatch::polled() {
   const std::lock_guard lock(mutex_);
   inSource_ = false;
   if (thread_.joinable()) {
     lastPoll_ = programSeconds();
     lastPollClock_ = secondsOf(CLOCK_MONOTONIC);
   }
-  keys_ = keys;
 }
 
 std::string HangWatch::overrun() const {
@@ -71,8 +70,7 @@ void HangWatch::watch() {
     if (done_ || inSource_) continue;
     const std::string overran = overrun();
     if (overran.empty()) continue;
-    std::fprintf(stderr, "headless run: the program %s without asking for a key, after %llu keys\n%s",
-                 overran.c_str(), static_cast<unsigned long long>(keys_), report_ ? report_().c_str() : "");
+    std::fputs(report_(overran).c_str(), stderr);
     std::fflush(nullptr);
     std::_Exit(HANG_EXIT_STATUS);
   }

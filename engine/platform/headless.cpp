@@ -20,9 +20,10 @@ class HeadlessBackend : public Backend {
   HeadlessBackend(const HeadlessOptions& options)
       : options_(options),
         script_(options.keys),
-        watch_(options.hangSeconds, options.hangClockSeconds, [&options] {
-          return (options.report ? options.report() : "") +
-                 (options.wayBack.empty() ? "" : "  " + options.wayBack + "\n");
+        watch_(options.hangSeconds, options.hangClockSeconds, [this](const std::string& overran) {
+          return "headless run: the program " + overran + " without asking for a key, after " +
+                 std::to_string(keys_) + " keys\n" + (options_.report ? options_.report() : "") +
+                 (options_.wayBack.empty() ? "" : "  " + options_.wayBack + "\n");
         }) {}
 
   std::string pollKey() override {
@@ -30,7 +31,7 @@ class HeadlessBackend : public Backend {
     takeShot();
     std::string key = options_.keySource ? options_.keySource() : script_.next();
     keys_ += !key.empty();
-    watch_.polled(keys_);
+    watch_.polled();
     if (!key.empty()) {
       emptyPolls_ = 0;
       return key;
@@ -62,8 +63,8 @@ class HeadlessBackend : public Backend {
 
   const HeadlessOptions& options_;
   KeyScript script_;
+  std::uint64_t keys_ = 0;  // before the watch, whose report reads it
   HangWatch watch_;
-  std::uint64_t keys_ = 0;
   int emptyPolls_ = 0;
   int shots_ = 0;
   std::uint64_t shotPicture_ = 0;

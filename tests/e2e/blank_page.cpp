@@ -145,6 +145,7 @@ int sweep(const ProgramInfo& program, const char* name, std::vector<SizeSwept> s
   bool first = true;
   long changed = 0;  // waits at which the picture had changed
   HeadlessOptions options;
+  options.wayBack = walkAgain(name, 0, options.time);  // for a hang, which ends the process
   options.keySource = [&] {
     for (const Op& op : canvas().takeLog()) ink.add(op);
     if (first || canvas().fingerprint() != shown) {

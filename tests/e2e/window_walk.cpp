@@ -17,10 +17,12 @@
 //     first differing pixel, then what was checked and how long it took; leaves that screen in
 //     DIR, when given, as screen.png beside whole.png; on a crash, says after which walk key it
 //     came; on the error screen, what raised it, after which walk key and where. A window that
-//     runs for HANG_SECONDS of processor time without asking for the next key is ended, saying
-//     after which walk key and where (tests/e2e/key_watch.h); a headless walk that does so is
-//     said to hang, under the hang watch's where: line. Exit status 1 on a difference, too few
-//     checks, the error screen, a hang or a walk that does not end the program, 77 (skipped)
+//     goes HANG_SECONDS of its thread's processor time, or HANG_CLOCK_SECONDS by the clock, without
+//     asking for the next key (the walk's own reading of the screen aside) is ended by the hang
+//     watch of the headless runs (engine/platform/hang_watch.h), saying after which walk key and
+//     where; a headless walk that does so is said to hang, under the hang watch's where: line.
+//     Exit status 1 on a difference, too few checks, the error screen, a headless walk that hangs
+//     or one that does not end the program, HANG_EXIT_STATUS on a window that hangs, 77 (skipped)
 //     without Xvfb.
 #include <sys/wait.h>
 #include <time.h>
@@ -50,7 +52,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-#include "key_watch.h"
+#include "engine/platform/hang_watch.h"
 #include "screen_match.h"
 
 namespace {
@@ -167,12 +169,13 @@ class WindowWalk {
     for (int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE}) std::signal(signal, onCrash);
     const double started = seconds(CLOCK_MONOTONIC), startedCpu = seconds(CLOCK_PROCESS_CPUTIME_ID);
     typeForBenchmark({.next = [this] { return nextKey(); }, .atOnce = false, .clock = WALK_CLOCK});
-    // The window's thread from here on, until the window asks for each next key.
-    keyWatch_.emplace(HANG_SECONDS);
-    keyWatch_->asked(whereNow());
+    // The window's thread from here on, between the walk's keys.
+    hangWatch_.emplace(HANG_SECONDS, HANG_CLOCK_SECONDS, [this](const std::string& overran) {
+      return "FAILED: " + whereNow() + "\n  the window " + overran + " without asking for the walk's next key\n";
+    });
     watchFrames([this] { atFrame(); });
     const int status = runInWindow(program);
-    keyWatch_.reset();
+    hangWatch_.reset();
     watchFrames(nullptr);
     took_ = seconds(CLOCK_MONOTONIC) - started;
     tookCpu_ = seconds(CLOCK_PROCESS_CPUTIME_ID) - startedCpu;
@@ -189,10 +192,18 @@ class WindowWalk {
   // The keys typed at the waits of this part so far.
   std::uint64_t keysInPart() const { return keys_ > from_ ? (lastPart() ? keys_ : std::min(keys_, to_)) - from_ : 0; }
 
-  // The walk's next key, typed at a teacher's pace: when the window would wait for one. The
-  // window shrinks at the walk's first key and at its middle key, and grows again SHRUNK_KEYS
-  // keys later.
+  // The walk's next key, typed at a teacher's pace: when the window would wait for one. The time
+  // it takes is the walk's, not the window's.
   std::string nextKey() {
+    hangWatch_->polling();
+    std::string key = keyAtWait();
+    hangWatch_->polled();
+    return key;
+  }
+
+  // Checks the screen at the wait and gives the walk's next key. The window shrinks at the walk's
+  // first key and at its middle key, and grows again SHRUNK_KEYS keys later.
+  std::string keyAtWait() {
     atWait();
     if (!lastPart() && keys_ == to_) return "";  // this part's keys are done: the program ends
     std::string key = scene_.nextKey();
@@ -200,9 +211,7 @@ class WindowWalk {
     where_.typed(key);
     ++keys_;
     lastKey_ = key;
-    const std::string where = whereNow();
-    noteForCrash(where);
-    keyWatch_->asked(where);
+    noteForCrash();
     for (std::uint64_t at : {std::uint64_t{1}, shrinkAt_}) {
       if (keys_ == at) resize(walk_.width * 3 / 4, walk_.height * 3 / 4);
       if (keys_ == at + SHRUNK_KEYS) resize(walk_.width, walk_.height);
@@ -274,8 +283,8 @@ class WindowWalk {
            (keys_ == 0 ? "none yet" : keyName(lastKey_)) + ")\n  where: " + where_.place().text();
   }
 
-  static void noteForCrash(const std::string& where) {
-    const std::string note = "CRASHED: " + where + "\n";
+  void noteForCrash() const {
+    const std::string note = "CRASHED: " + whereNow() + "\n";
     crashNoteLength = std::min(note.size(), sizeof crashNote);
     std::copy_n(note.begin(), crashNoteLength, crashNote);
   }
@@ -335,7 +344,7 @@ class WindowWalk {
   std::string lastKey_;
   Whereabouts where_;
   std::unique_ptr<ScreenReader> reader_;
-  std::optional<KeyWatch> keyWatch_;  // over the window, once it runs
+  std::optional<HangWatch> hangWatch_;  // over the window, once it runs
   std::optional<std::uint64_t> lastWaitPicture_;  // the canvas's fingerprint at the last wait
   std::uint64_t waits_ = 0, frames_ = 0;  // read back in this part
   std::uint64_t changes_ = 0;             // waits of this part at which the picture had changed
