@@ -220,7 +220,7 @@ TEST(CorvaleSection3Practice, EveryPracticeRulesOutTheKeyTheLastOneLeft) {
   // product, which the memory holds.
   for (const float seconds : {0, 7, 31, 59}) {
     const std::string time = "00:00:" + std::string(seconds < 10 ? "0" : "") + std::to_string(static_cast<int>(seconds));
-      const HeadlessResult run = runScript(PROGRAM, toItem(9) + steps(4) + "1\\n" + steps(8) + "4\\n", time);
+    const HeadlessResult run = runScript(PROGRAM, toItem(9) + steps(4) + "1\\n" + steps(8) + "4\\n", time);
     ASSERT_FALSE(run.error.has_value());
     const float a = F_A(1);
     EXPECT_EQ(FMAESU, a) << time;
